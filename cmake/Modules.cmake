@@ -1,0 +1,41 @@
+# Adds every direct subfolder of DIR that has a CMakeLists.txt.
+function(vr_add_module_dirs DIR)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${DIR}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# vr_library(NAME SOURCES ... [DEPS ...]): one static library of the project, with
+# the project root on its include path so headers are named "platform/value/value.h".
+function(vr_library NAME)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(${NAME} STATIC ${ARG_SOURCES})
+  target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${NAME} PRIVATE vr_warnings ${ARG_DEPS} PUBLIC ${ARG_PUBLIC_DEPS})
+endfunction()
+
+# vr_test(NAME SOURCES ... [DEPS ...]): one GoogleTest executable registered with ctest.
+function(vr_test NAME)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${NAME} ${ARG_SOURCES})
+  target_link_libraries(${NAME} PRIVATE vr_warnings GTest::gtest GTest::gtest_main GTest::gmock ${ARG_DEPS})
+  target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# vr_benchmark(NAME SOURCES ... [DEPS ...]): one Google Benchmark executable (not a test).
+function(vr_benchmark NAME)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT VR_BENCH)
+    return()
+  endif()
+  find_package(benchmark REQUIRED)
+  add_executable(${NAME} ${ARG_SOURCES})
+  target_link_libraries(${NAME} PRIVATE vr_warnings benchmark::benchmark benchmark::benchmark_main ${ARG_DEPS})
+  target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()

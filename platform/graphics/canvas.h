@@ -1,0 +1,66 @@
+// The stage image and everything that draws into it (cairo for shapes and bitmaps,
+// pango for text). The display tree draws itself through this class only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/vector_art.h"
+
+namespace vr {
+
+class StringTable;
+
+// The measured size of a laid-out text.
+struct TextExtent {
+  double width = 0;
+  double height = 0;
+};
+
+class Canvas {
+ public:
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  int width() const;
+  int height() const;
+
+  // Texts of art with a string-table key are looked up here in `language` (one of the
+  // 20 language names); without a table the key itself is shown.
+  void setStrings(const StringTable* strings);
+  void setLanguage(std::string_view language);
+  const std::string& language() const;
+
+  // Restricts all drawing to `r` (stage pixels) until resetClip(); used to redraw only
+  // the part of the stage that changed.
+  void clip(const Rect& r);
+  void resetClip();
+  void clear(Color c);
+
+  // Each draw takes the full stage transform of what it draws and the product of the
+  // alphas down the tree.
+  void drawArt(const VectorArt& art, const Matrix& m, double alpha);
+  void drawText(const TextSpec& text, const Rect& box, const Matrix& m, double alpha);
+  void drawBitmap(const BitmapData& bitmap, const Matrix& m, double alpha);
+
+  // Lays `text` out in a box of `width` (0: no wrapping) and measures it.
+  TextExtent measureText(const TextSpec& text, double width) const;
+
+  // The pixels, cairo's ARGB32 (premultiplied, native endian), `stride` bytes a row.
+  const std::uint8_t* pixels() const;
+  int stride() const;
+  // Reads one pixel back as 0xAARRGGBB, not premultiplied.
+  std::uint32_t pixel(int x, int y) const;
+  bool savePng(const std::string& path) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vr

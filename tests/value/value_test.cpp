@@ -1,0 +1,97 @@
+#include "platform/value/value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vr {
+namespace {
+
+TEST(Value, ObjectsHaveIdentityAcrossCopies) {
+  Value settings = Value::newObject();
+  Value record = Value::newObject();
+  settings.set("Game2", record);
+  Value shellField = record;               // the shell's Game2
+  Value engineRecord = settings.get("Game2");  // what the engine holds
+  engineRecord.set("saved", "saved");
+  EXPECT_EQ(shellField.get("saved").asString(), "saved");
+  EXPECT_TRUE(shellField.sameAs(engineRecord));
+  EXPECT_FALSE(shellField.sameAs(Value::newObject()));
+}
+
+TEST(Value, KeysKeepInsertionOrderThroughOverwriteAndErase) {
+  Object o;
+  o.set("b", 1);
+  o.set("a", 2);
+  o.set("c", 3);
+  o.set("b", 4);
+  ASSERT_TRUE(o.erase("a"));
+  EXPECT_FALSE(o.erase("a"));
+  o.set("a", 5);
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : o) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"b", "c", "a"}));
+  EXPECT_EQ(o.get("b").asInteger(), 4);
+  EXPECT_EQ(o.get("c").asInteger(), 3);
+  EXPECT_TRUE(o.get("zz").isUndefined());
+}
+
+TEST(Value, PresenceIsNeitherUndefinedNorNull) {
+  EXPECT_FALSE(Value().isPresent());
+  EXPECT_FALSE(Value::null().isPresent());
+  EXPECT_TRUE(Value(false).isPresent());
+  EXPECT_TRUE(Value(0).isPresent());
+  EXPECT_TRUE(Value("").isPresent());
+}
+
+TEST(Value, ScriptConversions) {
+  struct Case {
+    Value v;
+    bool b;
+    double n;
+    std::string s;
+  };
+  const Case cases[] = {
+      {Value(), false, NAN, "undefined"},     {Value::null(), false, 0, "null"},
+      {Value(true), true, 1, "true"},         {Value(0), false, 0, "0"},
+      {Value(-7), true, -7, "-7"},            {Value(2.5), true, 2.5, "2.5"},
+      {Value(1e21), true, 1e21, "1e+21"},      {Value("3"), true, 3, "3"},
+      {Value(" 42 "), true, 42, " 42 "},      {Value(""), false, 0, ""},
+      {Value("abc"), true, NAN, "abc"},       {Value("0x1F"), true, 31, "0x1F"},
+      {Value(86401.0), true, 86401, "86401"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.s);
+    EXPECT_EQ(c.v.toBoolean(), c.b);
+    if (std::isnan(c.n)) {
+      EXPECT_TRUE(std::isnan(c.v.toNumber()));
+    } else {
+      EXPECT_EQ(c.v.toNumber(), c.n);
+    }
+    EXPECT_EQ(c.v.toString(), c.s);
+  }
+  EXPECT_EQ(Value("3").toInt(), 3);
+  EXPECT_EQ(Value("abc").toInt(), 0);
+  EXPECT_EQ(Value(-2.9).toInt(), -2);
+}
+
+TEST(Value, DeepEqualsFollowsStructureAndSurvivesCycles) {
+  Value a = Value::newObject();
+  Value b = Value::newObject();
+  for (Value* v : {&a, &b}) {
+    Value arr = Value::newArray();
+    arr.array().dense = {Value(1), Value("x")};
+    arr.array().keyed.set("k", true);
+    v->set("inven1", arr);
+    v->set("self", *v);
+  }
+  EXPECT_TRUE(a.deepEquals(b));
+  b.get("inven1").array().dense[0] = Value(2);
+  EXPECT_FALSE(a.deepEquals(b));
+  // Break the cycles so the test leaks nothing.
+  a.object().erase("self");
+  b.object().erase("self");
+}
+
+}  // namespace
+}  // namespace vr
