@@ -1,14 +1,56 @@
-// The program: command line, wiring and the frame loop.
+// The program: reads the command line, makes the host that wiring.cpp names, and runs
+// it in a window or headless.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/app_host.h"
+#include "app/app_session.h"
+#include "app/command_line.h"
+#include "platform/config/build_settings.h"
+
+namespace {
+
+std::string kindName(vr::config::Kind k) {
+  switch (k) {
+    case vr::config::Kind::Text: return "text";
+    case vr::config::Kind::Integer: return "whole number";
+    case vr::config::Kind::Number: return "number";
+    case vr::config::Kind::Boolean: return "true/false";
+    case vr::config::Kind::Address: return "http(s) address";
+  }
+  return "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("vorarevir %s\n", VR_VERSION);
-      return 0;
-    }
+  std::vector<std::string> args(argv + 1, argv + argc);
+  vr::app::ParsedOptions parsed = vr::app::parseCommandLine(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "vorarevir: %s\n", parsed.error.c_str());
+    return vr::app::kExitUsage;
   }
-  std::printf("vorarevir %s\n", VR_VERSION);
-  return 0;
+  if (parsed.options.version) {
+    std::printf("vorarevir %s\n", VR_VERSION);
+    return vr::app::kExitOk;
+  }
+  std::unique_ptr<vr::app::AppHost> host = vr::app::makeAppHost();
+  if (parsed.options.help) {
+    std::string text = vr::app::usageText() + "\nBuild settings (--set KEY=VALUE):\n";
+    std::vector<vr::config::Table> tables = {vr::config::platformSettings()};
+    for (vr::config::Table t : host->settingsTables()) tables.push_back(t);
+    for (vr::config::Table t : tables)
+      for (const vr::config::Entry& e : t)
+        text += "  " + std::string(e.key) + " (" + kindName(e.kind) + "): " + std::string(e.about) + "\n";
+    std::fputs(text.c_str(), stdout);
+    return vr::app::kExitOk;
+  }
+  int status = vr::app::kExitOk;
+  {
+    vr::app::AppSession session(parsed.options, *host);
+    status = session.run();
+  }
+  host.reset();
+  return status;
 }

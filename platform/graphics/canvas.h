@@ -37,13 +37,19 @@ class Canvas {
   const std::string& language() const;
 
   // Restricts all drawing to `r` (stage pixels) until resetClip(); used to redraw only
-  // the part of the stage that changed.
+  // the part of the stage that changed. `r` is grown to whole pixels, so a redrawn
+  // region meets the rest of the stage without a blended seam; a second clip narrows
+  // the first. clear() fills only the clipped region.
   void clip(const Rect& r);
   void resetClip();
   void clear(Color c);
 
   // Each draw takes the full stage transform of what it draws and the product of the
-  // alphas down the tree.
+  // alphas down the tree. A text is laid out in its box in the canvas language: a
+  // multiline text wraps at the box width; Left and Right are the start and end of the
+  // line in the text's direction (a left-aligned Arabic text sits at the right); the
+  // text is centred vertically, and a text too large for its box is made smaller so
+  // that it stays inside (a box side of 0 sets no limit on that side).
   void drawArt(const VectorArt& art, const Matrix& m, double alpha);
   void drawText(const TextSpec& text, const Rect& box, const Matrix& m, double alpha);
   void drawBitmap(const BitmapData& bitmap, const Matrix& m, double alpha);

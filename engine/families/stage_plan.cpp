@@ -1,0 +1,191 @@
+#include "engine/families/stage_plan.h"
+
+#include "engine/content/value_reader.h"
+
+namespace vr::engine {
+
+FrameRef readFrameRef(const Value& v, const std::string& where, std::vector<std::string>& errors) {
+  FrameRef f;
+  long long n = 0;
+  if (v.isString() && !v.asString().empty())
+    f.label = v.asString();
+  else if (wholeNumber(v, n) && n >= 1 && n <= 100000)
+    f.frame = static_cast<int>(n);
+  else
+    errors.push_back(where + ": expected a frame number or a label");
+  return f;
+}
+
+FrameActions readFrameActions(const Value& v, const std::string& where, std::vector<std::string>& errors) {
+  ValueReader r(errors);
+  FrameActions a;
+  if (!r.object(v, where,
+                {"offer", "setFlags", "hideHints", "showView", "parentGoto", "removeItem", "showItem", "tapView",
+                 "endGame", "lock", "unlock"}))
+    return a;
+  auto readOffer = [&](const Value& o, const std::string& w) {
+    OfferAction off;
+    if (!r.object(o, w, {"item", "flag", "part", "then"})) return;
+    r.requireInteger(o, "item", w, off.item, 1, 9999);
+    r.requireText(o, "flag", w, off.flag);
+    r.text(o, "part", w, off.part);
+    if (o.has("then")) {
+      Value t = o.get("then");
+      std::string tw = ValueReader::at(w, "then");
+      if (r.object(t, tw, {"delayMs", "goto"})) {
+        r.integer(t, "delayMs", tw, off.thenDelayMs, 0, 600000);
+        if (t.has("goto"))
+          off.thenGoto = readFrameRef(t.get("goto"), ValueReader::at(tw, "goto"), errors);
+        else
+          r.error(ValueReader::at(tw, "goto"), "missing");
+      }
+    }
+    a.offers.push_back(off);
+  };
+  if (v.has("offer")) {
+    Value o = v.get("offer");
+    std::string ow = ValueReader::at(where, "offer");
+    if (o.isArray()) {
+      for (std::size_t i = 0; i < o.array().dense.size(); ++i) readOffer(o.array().dense[i], ValueReader::at(ow, i));
+    } else {
+      readOffer(o, ow);
+    }
+  }
+  r.texts(v, "setFlags", where, a.setFlags);
+  r.texts(v, "hideHints", where, a.hideHints);
+  r.text(v, "showView", where, a.showView);
+  if (v.has("parentGoto")) a.parentGoto = readFrameRef(v.get("parentGoto"), ValueReader::at(where, "parentGoto"), errors);
+  r.integer(v, "removeItem", where, a.removeItem, 1, 9999);
+  r.integer(v, "showItem", where, a.showItem, 1, 9999);
+  r.boolean(v, "endGame", where, a.endGame);
+  r.boolean(v, "lock", where, a.lock);
+  r.boolean(v, "unlock", where, a.unlock);
+  if (v.has("tapView")) {
+    Value t = v.get("tapView");
+    std::string tw = ValueReader::at(where, "tapView");
+    if (r.object(t, tw, {"part", "view", "unless"})) {
+      TapViewAction tv;
+      r.text(t, "part", tw, tv.part);
+      r.requireText(t, "view", tw, tv.view);
+      r.texts(t, "unless", tw, tv.unless);
+      a.tapViews.push_back(tv);
+    }
+  }
+  return a;
+}
+
+StagePlan readStagePlan(const Value& params, const std::string& where, std::vector<std::string>& errors) {
+  ValueReader r(errors);
+  StagePlan plan;
+  if (!r.object(params, where, {"stages", "atFirst", "frames", "autoplay"})) return plan;
+  r.boolean(params, "autoplay", where, plan.autoplay);
+  Value stages = params.get("stages");
+  std::string sw = ValueReader::at(where, "stages");
+  if (r.array(stages, sw)) {
+    const auto& dense = stages.array().dense;
+    for (std::size_t i = 0; i < dense.size(); ++i) {
+      std::string w = ValueReader::at(sw, i);
+      const Value& s = dense[i];
+      if (!r.object(s, w,
+                    {"flag", "trigger", "part", "when", "jump", "replay", "start", "lock", "unlock", "rest", "hideHint",
+                     "hintAt", "atRest"}))
+        continue;
+      StagePlanStage st;
+      r.requireText(s, "flag", w, st.flag);
+      std::string trigger = "drop";
+      r.text(s, "trigger", w, trigger);
+      if (trigger == "drop")
+        st.trigger = StageTrigger::Drop;
+      else if (trigger == "tap")
+        st.trigger = StageTrigger::Tap;
+      else if (trigger == "auto")
+        st.trigger = StageTrigger::Auto;
+      else if (trigger == "flag")
+        st.trigger = StageTrigger::Flag;
+      else
+        r.error(ValueReader::at(w, "trigger"), "must be \"drop\", \"tap\", \"auto\" or \"flag\"");
+      r.text(s, "part", w, st.part);
+      r.boolean(s, "jump", w, st.jump);
+      r.boolean(s, "replay", w, st.replay);
+      if (s.has("when")) {
+        Value c = s.get("when");
+        std::string cw = ValueReader::at(w, "when");
+        if (r.object(c, cw, {"all", "none", "until"})) {
+          r.texts(c, "all", cw, st.when.all);
+          r.texts(c, "none", cw, st.when.none);
+          r.texts(c, "until", cw, st.when.notAll);
+        }
+      }
+      if (st.trigger == StageTrigger::Auto && st.when.always()) r.error(w, "an \"auto\" stage needs \"when\"");
+      auto frame = [&](std::string_view key, FrameRef& out) {
+        if (s.has(key)) out = readFrameRef(s.get(key), ValueReader::at(w, key), errors);
+      };
+      frame("start", st.start);
+      frame("lock", st.lock);
+      frame("unlock", st.unlock);
+      frame("rest", st.rest);
+      frame("hintAt", st.hintAt);
+      if (!s.has("rest") && i + 1 < dense.size()) r.error(ValueReader::at(w, "rest"), "missing");
+      r.text(s, "hideHint", w, st.hideHint);
+      if (s.has("atRest")) st.atRest = readFrameActions(s.get("atRest"), ValueReader::at(w, "atRest"), errors);
+      plan.stages.push_back(std::move(st));
+    }
+  }
+  if (params.has("atFirst")) plan.atFirst = readFrameActions(params.get("atFirst"), ValueReader::at(where, "atFirst"), errors);
+  if (params.has("frames")) {
+    Value f = params.get("frames");
+    std::string fw = ValueReader::at(where, "frames");
+    if (f.isObject()) {
+      for (const auto& [key, actions] : f.object()) {
+        FrameRef ref;
+        long long n = 0;
+        if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos && key.size() < 7) {
+          n = std::stoll(key);
+          ref.frame = static_cast<int>(n);
+        } else {
+          ref.label = key;
+        }
+        if (ref.frame == 0 && ref.label.empty()) r.error(fw, "a frame key must be a number or a label");
+        plan.frames.emplace_back(ref, readFrameActions(actions, ValueReader::at(fw, key), errors));
+      }
+    } else {
+      r.error(fw, "expected an object of frames");
+    }
+  }
+  return plan;
+}
+
+void collectNames(const FrameActions& a, PlanNames& out) {
+  for (const OfferAction& o : a.offers) {
+    out.items.push_back(o.item);
+    out.flags.push_back(o.flag);
+    if (o.thenGoto.set()) out.frames.push_back(o.thenGoto);
+  }
+  out.flags.insert(out.flags.end(), a.setFlags.begin(), a.setFlags.end());
+  out.hints.insert(out.hints.end(), a.hideHints.begin(), a.hideHints.end());
+  if (!a.showView.empty()) out.views.push_back(a.showView);
+  if (a.removeItem) out.items.push_back(a.removeItem);
+  if (a.showItem) out.items.push_back(a.showItem);
+  for (const TapViewAction& t : a.tapViews) {
+    out.views.push_back(t.view);
+    out.flags.insert(out.flags.end(), t.unless.begin(), t.unless.end());
+  }
+}
+
+void collectNames(const StagePlan& plan, PlanNames& out) {
+  collectNames(plan.atFirst, out);
+  for (const StagePlanStage& s : plan.stages) {
+    out.flags.push_back(s.flag);
+    for (const std::string& f : s.when.names()) out.flags.push_back(f);
+    if (!s.hideHint.empty()) out.hints.push_back(s.hideHint);
+    for (const FrameRef* f : {&s.start, &s.lock, &s.unlock, &s.rest, &s.hintAt})
+      if (f->set()) out.frames.push_back(*f);
+    collectNames(s.atRest, out);
+  }
+  for (const auto& [ref, actions] : plan.frames) {
+    out.frames.push_back(ref);
+    collectNames(actions, out);
+  }
+}
+
+}  // namespace vr::engine

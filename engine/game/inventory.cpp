@@ -1,0 +1,217 @@
+// GameMc's inventory column: the 66 slot clips that mirror the inventory model, the
+// pick-up's fly-in and pop-in, removal and compaction, the tooltip and scrolling.
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/game/game_mc.h"
+#include "engine/game/interface_clips.h"
+#include "engine/state/game_save.h"
+#include "platform/display/runtime.h"
+#include "platform/display/stage.h"
+#include "platform/display/symbol_library.h"
+#include "platform/display/tween.h"
+
+namespace vr::engine {
+
+DisplayObjectContainer* GameMc::container() const {
+  auto c = find("mcContent.mcContainer");
+  return c ? c->asContainer() : nullptr;
+}
+
+MovieClip* GameMc::slotClip(int k) const {
+  DisplayObjectContainer* c = container();
+  if (c == nullptr) return nullptr;
+  auto s = c->getChildByName("i" + std::to_string(k));
+  return s ? s->asClip() : nullptr;
+}
+
+int GameMc::slotNumber(const DisplayObject& slot) const {
+  const std::string& n = slot.name();
+  return n.size() > 1 && n[0] == 'i' ? std::atoi(n.c_str() + 1) : 0;
+}
+
+void GameMc::applySlot(int k) {
+  MovieClip* clip = slotClip(k);
+  if (clip == nullptr) return;
+  const Slot& s = inventory_.slot(k);
+  clip->setVisible(s.placed && s.visible);
+  clip->gotoAndStop(s.frame > 0 ? s.frame : 1);
+  if (auto* slot = dynamic_cast<InventorySlotMc*>(clip))
+    slot->setStrName(s.strName);
+  else
+    clip->vars().set("strName", Value(s.strName));
+}
+
+void GameMc::applyAllSlots() {
+  for (int k = 1; k <= kSlotCount; ++k) applySlot(k);
+}
+
+void GameMc::hideinventary() {
+  posXarray_.assign(1, 0);
+  posYarray_.assign(1, 0);
+  const GameContent& c = *content_;
+  inventory_.build(sharedobj.data, !inProgress(sharedobj.data), [&c](int n) { return c.item(n) != nullptr; });
+  for (int k = 1; k <= kSlotCount; ++k) {
+    applySlot(k);
+    MovieClip* slot = slotClip(k);
+    if (slot == nullptr) {
+      posXarray_.push_back(0);
+      posYarray_.push_back(0);
+      continue;
+    }
+    slot->setMouseChildren(false);
+    slot->setButtonMode(true);
+    listen(slot, events::kMouseDown, [this, slot](Event&) { downFun(*slot); });
+    listen(slot, events::kMouseOver, [this, slot](Event&) { mouseOver(*slot); });
+    listen(slot, events::kMouseOut, [this](Event&) { mouseOut(); });
+    posXarray_.push_back(slot->x());
+    posYarray_.push_back(slot->y());
+  }
+  listen(this, events::kMouseUp, [this](Event&) { upFun(); });
+  // A release that an input lock keeps from reaching the engine clip still ends the
+  // press: the stage hears every release.
+  if (Stage* s = stage()) {
+    stageUpId_ = s->addEventListener(events::kMouseUp, [this](Event&) { upFun(); });
+    stageRef_ = s->shared();
+  }
+  clicked_ = false;
+}
+
+void GameMc::innerWindowFunc() {
+  for (const UsedUpItem& u : content_->profile.usedUp)
+    if (data_->flag(u.flag)) visiblefalse(u.item);
+}
+
+void GameMc::restore() { inventory_.restore(sharedobj.data); }
+
+void GameMc::rearrange() {
+  inventory_.rearrange(sharedobj.data, &lastobj_);
+  applyAllSlots();
+}
+
+void GameMc::visiblefalse(int frame) {
+  if (inventory_.visiblefalse(frame, sharedobj.data, &lastobj_)) applyAllSlots();
+}
+
+void GameMc::visibletrue(int frame) {
+  if (inventory_.visibletrue(frame, sharedobj.data, &lastobj_)) applyAllSlots();
+}
+
+bool GameMc::clickFunction(int frame, std::string_view flag) {
+  int k = inventory_.reserve();
+  if (k == 0) return false;
+  data_->enablefalse();
+  ++flyIns_;
+  std::shared_ptr<MovieClip> icon;
+  if (library()) icon = library()->createClip("FlyingIconMc");
+  MovieClip* slot = slotClip(k);
+  DisplayObjectContainer* column = container();
+  if (!icon || slot == nullptr || column == nullptr) {
+    // No art to fly: the item lands at once.
+    land(k, frame, std::string(flag), {});
+    return true;
+  }
+  icon->setName("flyingIcon");
+  icon->gotoAndStop(frame);
+  icon->setMouseEnabled(false);
+  Point start = stage() != nullptr ? globalToLocal(stage()->pointer()) : Point{0, 0};
+  icon->setPosition(start.x, start.y);
+  addChild(icon);
+  // The slot's place with the column at its scrolled position (`nums`), in this clip.
+  DisplayObjectContainer* panel = column->parent();
+  Point inColumn{slot->x(), nums_ + slot->y()};
+  Point target = panel != nullptr ? globalToLocal(panel->localToGlobal(inColumn)) : inColumn;
+  std::weak_ptr<DisplayObject> weakIcon = icon;
+  std::string flagName(flag);
+  TweenTargets to;
+  to.x = target.x;
+  to.y = target.y;
+  to.scaleX = 0.5;
+  to.scaleY = 0.5;
+  TweenSettings how;
+  how.seconds = 0.5;
+  how.onComplete = [this, k, frame, flagName, weakIcon] { land(k, frame, flagName, weakIcon); };
+  tweenTo(*icon, to, how);
+  return true;
+}
+
+void GameMc::land(int k, int frame, std::string flag, std::weak_ptr<DisplayObject> icon) {
+  inventory_.land(k, frame, sharedobj.data);
+  applySlot(k);
+  MovieClip* slot = slotClip(k);
+  auto popped = [this] {
+    --flyIns_;
+    if (!ended_) data_->enabletrue();
+  };
+  setFlag(flag, true);
+  if (auto i = icon.lock()) removeChild(i.get());
+  markSaved(sharedobj.data);
+  if (slot != nullptr && slot->onStage()) {
+    slot->setScale(0);
+    TweenTargets to;
+    to.scaleX = 1;
+    to.scaleY = 1;
+    TweenSettings how;
+    how.seconds = 0.2;
+    how.onComplete = popped;
+    if (tweenTo(*slot, to, how) != 0) return;
+    slot->setScale(1);
+  }
+  popped();
+}
+
+void GameMc::downFun(MovieClip& slot) {
+  if (clicked_) return;
+  globalMc_ = std::static_pointer_cast<MovieClip>(slot.shared());
+  clicked_ = true;
+  if (DisplayObjectContainer* c = container()) c->bringToTop(&slot);
+  int k = slotNumber(slot);
+  if (k < 1 || k > kSlotCount) return;
+  std::string view = content_->examinedView(inventory_.slot(k).frame);
+  if (!view.empty()) {
+    if (currentLabel().rfind("iner", 0) != 0 && hasLabel(view)) {
+      lastFrame_ = currentLabel();
+      inventory_.setVisible(k, false);
+      applySlot(k);
+      lastobj_ = slot.name();
+      gotoAndStop(view);
+    }
+    return;
+  }
+  slot.startDrag();
+}
+
+void GameMc::mouseOver(MovieClip& slot) {
+  auto tip = childClip("text_mc");
+  if (!tip) return;
+  tip->setVisible(true);
+  // The name shows in the player's language (the frame of that label).
+  const std::string lang = language();
+  if (tip->hasLabel(lang))
+    tip->gotoAndStop(lang);
+  else
+    tip->gotoAndStop(data_->langvar);
+  if (auto e = tip->childClip("e")) e->gotoAndStop(slot.currentFrame());
+  Rect b = slot.getBounds(this);
+  tip->setPosition(b.x - 8, b.y + b.h / 2);
+}
+
+void GameMc::mouseOut() {
+  if (auto tip = childClip("text_mc")) tip->setVisible(false);
+}
+
+void GameMc::update(double ratio) {
+  DisplayObjectContainer* c = container();
+  if (c == nullptr) return;
+  double d = c->height() - 410;
+  if (d < 0) d = 0;
+  nums_ = -std::round(d * ratio);
+  TweenTargets to;
+  to.y = nums_;
+  TweenSettings how;
+  how.seconds = 0.5;
+  how.ease = Ease::ExpoOut;
+  tweenTo(*c, to, how);
+}
+
+}  // namespace vr::engine

@@ -1,0 +1,464 @@
+// AMF 3 decoder: reads one value from a span of untrusted bytes.
+//
+// Every length and reference is checked against the bytes left and the tables read
+// so far before anything is allocated; strings in the string table are views into
+// the input, so only the strings that end up in the value are copied. Every array
+// and object made is also in the object table, which lets a failed read break any
+// cycle it built before it lets go of the pieces.
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/amf3/amf3.h"
+#include "platform/amf3/markers.h"
+
+namespace vr::amf3 {
+namespace {
+
+constexpr std::size_t kMinCopiedTextBudget = std::size_t{1} << 20;
+
+class Decoder {
+ public:
+  Decoder(std::span<const std::uint8_t> bytes, const DecodeLimits& limits)
+      : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits) {
+    const std::size_t factor = limits.maxCopiedTextFactor;
+    const std::size_t budget = factor != 0 && bytes.size() > SIZE_MAX / factor ? SIZE_MAX : bytes.size() * factor;
+    copiedTextBudget_ = budget > kMinCopiedTextBudget ? budget : kMinCopiedTextBudget;
+  }
+
+  std::optional<Value> run(std::string* error) {
+    Value root;
+    bool ok = false;
+    if (p_ == end_) {
+      fail("the input is empty");
+    } else if (value(root)) {
+      if (p_ == end_) {
+        ok = true;
+      } else {
+        fail("trailing bytes after the value: " + std::to_string(static_cast<std::size_t>(end_ - p_)));
+      }
+    }
+    if (ok) {
+      if (replacedMembers_) releaseUnreached(root);
+      return root;
+    }
+    releaseCycles();
+    if (error) *error = std::move(error_);
+    return std::nullopt;
+  }
+
+ private:
+  struct Traits {
+    std::vector<std::string_view> sealed;
+    bool dynamic = false;
+  };
+
+  std::size_t offset() const { return static_cast<std::size_t>(p_ - begin_); }
+  std::size_t remaining() const { return static_cast<std::size_t>(end_ - p_); }
+
+  bool fail(std::string reason) {
+    if (error_.empty()) error_ = std::move(reason);
+    return false;
+  }
+  bool failAt(std::size_t at, const std::string& reason) { return fail(reason + " at byte " + std::to_string(at)); }
+  bool truncated() { return fail("the input ends inside a value at byte " + std::to_string(offset())); }
+
+  bool u29(std::uint32_t& n) {
+    std::uint32_t r = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (p_ == end_) return truncated();
+      const std::uint8_t b = *p_++;
+      if ((b & 0x80) == 0) {
+        n = (r << 7) | b;
+        return true;
+      }
+      r = (r << 7) | (b & 0x7F);
+    }
+    if (p_ == end_) return truncated();
+    n = (r << 8) | *p_++;
+    return true;
+  }
+
+  bool doubleBits(double& d) {
+    if (remaining() < 8) return truncated();
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = (bits << 8) | p_[i];
+    p_ += 8;
+    d = std::bit_cast<double>(bits);
+    return true;
+  }
+
+  // Counts text copied out of the string table against the budget.
+  bool charge(std::size_t n) {
+    copiedText_ += n;
+    if (copiedText_ > copiedTextBudget_) {
+      return fail("strings named by reference unfold to more than " + std::to_string(limits_.maxCopiedTextFactor) +
+                  " times the input");
+    }
+    return true;
+  }
+
+  // A string, inline or by reference; `byReference` tells which.
+  bool string(std::string_view& s, bool& byReference) {
+    const std::size_t at = offset();
+    std::uint32_t n = 0;
+    if (!u29(n)) return false;
+    if ((n & 1) == 0) {
+      const std::uint32_t index = n >> 1;
+      if (index >= strings_.size()) {
+        return failAt(at, "string reference " + std::to_string(index) + " past the string table of " +
+                              std::to_string(strings_.size()));
+      }
+      s = strings_[index];
+      byReference = true;
+      return true;
+    }
+    const std::uint32_t length = n >> 1;
+    if (length > remaining()) {
+      return failAt(at, "string of " + std::to_string(length) + " bytes longer than the input left");
+    }
+    s = std::string_view(reinterpret_cast<const char*>(p_), length);
+    p_ += length;
+    if (length > 0) strings_.push_back(s);  // the empty string is never in the table
+    byReference = false;
+    return true;
+  }
+
+  // The key of a member, as a view that lives as long as the input.
+  bool key(std::string_view& s) {
+    bool byReference = false;
+    if (!string(s, byReference)) return false;
+    return !byReference || charge(s.size());
+  }
+
+  // Reads the U29 that opens every object-table value: on a reference, `out` is the
+  // value it names and `inlineBits` is unset; otherwise the bits after the flag.
+  bool objectHeader(Value& out, std::optional<std::uint32_t>& inlineBits) {
+    const std::size_t at = offset();
+    std::uint32_t n = 0;
+    if (!u29(n)) return false;
+    if ((n & 1) == 0) {
+      const std::uint32_t index = n >> 1;
+      if (index >= objects_.size()) {
+        return failAt(at, "object reference " + std::to_string(index) + " past the object table of " +
+                              std::to_string(objects_.size()));
+      }
+      out = objects_[index];
+      return true;
+    }
+    inlineBits = n >> 1;
+    return true;
+  }
+
+  bool enter() {
+    if (++depth_ > limits_.maxDepth) {
+      return fail("arrays and objects nest deeper than " + std::to_string(limits_.maxDepth));
+    }
+    return true;
+  }
+
+  bool value(Value& out) {
+    if (p_ == end_) return truncated();
+    const std::size_t at = offset();
+    const auto m = static_cast<Marker>(*p_++);
+    switch (m) {
+      case Marker::Undefined:
+        out = Value();
+        return true;
+      case Marker::Null:
+        out = Value::null();
+        return true;
+      case Marker::False:
+        out = Value(false);
+        return true;
+      case Marker::True:
+        out = Value(true);
+        return true;
+      case Marker::Integer: {
+        std::uint32_t n = 0;
+        if (!u29(n)) return false;
+        out = Value(static_cast<std::int64_t>(static_cast<std::int32_t>(n << 3) >> 3));
+        return true;
+      }
+      case Marker::Double: {
+        double d = 0;
+        if (!doubleBits(d)) return false;
+        out = Value(d);
+        return true;
+      }
+      case Marker::String: {
+        std::string_view s;
+        bool byReference = false;
+        if (!string(s, byReference)) return false;
+        if (byReference && !charge(s.size())) return false;
+        out = Value(std::string(s));
+        return true;
+      }
+      case Marker::Date:
+        return date(out);
+      case Marker::Array:
+        return array(out);
+      case Marker::Object:
+        return object(out);
+      case Marker::ByteArray:
+        return byteArray(out);
+      case Marker::VectorInt:
+      case Marker::VectorUint:
+      case Marker::VectorDouble:
+        return numberVector(m, out);
+      case Marker::VectorObject:
+        return objectVector(out);
+      case Marker::Xml:
+      case Marker::XmlDocument:
+        return failAt(at, "an XML value is not plain data");
+      case Marker::Dictionary:
+        return failAt(at, "a dictionary is not plain data");
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(m));
+    return failAt(at, std::string("unknown type marker ") + hex);
+  }
+
+  bool date(Value& out) {
+    std::optional<std::uint32_t> bits;
+    if (!objectHeader(out, bits)) return false;
+    if (!bits) return true;
+    double ms = 0;
+    if (!doubleBits(ms)) return false;
+    out = Value(Date{ms});
+    objects_.push_back(out);
+    return true;
+  }
+
+  bool byteArray(Value& out) {
+    const std::size_t at = offset();
+    std::optional<std::uint32_t> length;
+    if (!objectHeader(out, length)) return false;
+    if (!length) return true;
+    if (*length > remaining()) {
+      return failAt(at, "byte array of " + std::to_string(*length) + " bytes longer than the input left");
+    }
+    out = Value::newByteArray(std::vector<std::uint8_t>(p_, p_ + *length));
+    p_ += *length;
+    objects_.push_back(out);
+    return true;
+  }
+
+  bool array(Value& out) {
+    const std::size_t at = offset();
+    std::optional<std::uint32_t> dense;
+    if (!objectHeader(out, dense)) return false;
+    if (!dense) return true;
+    auto a = std::make_shared<Array>();
+    out = Value(a);
+    objects_.push_back(out);
+    if (!enter()) return false;
+    for (;;) {
+      std::string_view k;
+      if (!key(k)) return false;
+      if (k.empty()) break;
+      Value v;
+      if (!value(v)) return false;
+      setMember(a->keyed, k, std::move(v));
+    }
+    // Every element takes at least one byte.
+    if (*dense > remaining()) {
+      return failAt(at, "array of " + std::to_string(*dense) + " elements longer than the input left");
+    }
+    a->dense.resize(*dense);
+    for (Value& v : a->dense) {
+      if (!value(v)) return false;
+    }
+    --depth_;
+    return true;
+  }
+
+  bool object(Value& out) {
+    const std::size_t at = offset();
+    std::optional<std::uint32_t> bits;
+    if (!objectHeader(out, bits)) return false;
+    if (!bits) return true;
+    std::size_t traitsIndex = 0;
+    if ((*bits & (kTraitsInline >> 1)) == 0) {
+      traitsIndex = *bits >> 1;
+      if (traitsIndex >= traits_.size()) {
+        return failAt(at, "traits reference " + std::to_string(traitsIndex) + " past the traits table of " +
+                              std::to_string(traits_.size()));
+      }
+    } else {
+      if (*bits & (kTraitsExternalizable >> 1)) return failAt(at, "an externalizable object is not plain data");
+      Traits t;
+      t.dynamic = (*bits & (kTraitsDynamic >> 1)) != 0;
+      const std::uint32_t sealedCount = *bits >> (kSealedCountShift - 1);
+      std::string_view className;  // read past: a named class is read as plain data
+      bool byReference = false;
+      if (!string(className, byReference)) return false;
+      // Every sealed member takes at least one byte for its name and one for its value.
+      if (sealedCount > remaining()) {
+        return failAt(at, "object of " + std::to_string(sealedCount) + " members longer than the input left");
+      }
+      t.sealed.resize(sealedCount);
+      for (std::string_view& name : t.sealed) {
+        if (!string(name, byReference)) return false;
+      }
+      traitsIndex = traits_.size();
+      traits_.push_back(std::move(t));
+    }
+    auto o = std::make_shared<Object>();
+    out = Value(o);
+    objects_.push_back(out);
+    if (!enter()) return false;
+    // traits_ may grow while members are read, so the traits are named by index.
+    const std::size_t sealedCount = traits_[traitsIndex].sealed.size();
+    for (std::size_t i = 0; i < sealedCount; ++i) {
+      const std::string_view name = traits_[traitsIndex].sealed[i];
+      if (!charge(name.size())) return false;
+      Value v;
+      if (!value(v)) return false;
+      setMember(*o, name, std::move(v));
+    }
+    if (traits_[traitsIndex].dynamic) {
+      for (;;) {
+        std::string_view k;
+        if (!key(k)) return false;
+        if (k.empty()) break;
+        Value v;
+        if (!value(v)) return false;
+        setMember(*o, k, std::move(v));
+      }
+    }
+    --depth_;
+    return true;
+  }
+
+  // Vectors of int, uint and double become arrays of numbers; an element that the
+  // integer marker could not hold is a double, as it would be written.
+  bool numberVector(Marker m, Value& out) {
+    const std::size_t at = offset();
+    std::optional<std::uint32_t> count;
+    if (!objectHeader(out, count)) return false;
+    if (!count) return true;
+    if (remaining() < 1) return truncated();
+    ++p_;  // fixed-length flag
+    const std::size_t width = m == Marker::VectorDouble ? 8 : 4;
+    if (*count > remaining() / width) {
+      return failAt(at, "vector of " + std::to_string(*count) + " elements longer than the input left");
+    }
+    auto a = std::make_shared<Array>();
+    out = Value(a);
+    objects_.push_back(out);
+    a->dense.resize(*count);
+    for (Value& v : a->dense) {
+      if (m == Marker::VectorDouble) {
+        double d = 0;
+        doubleBits(d);
+        v = Value(d);
+      } else {
+        const std::uint32_t n = (std::uint32_t{p_[0]} << 24) | (std::uint32_t{p_[1]} << 16) |
+                                (std::uint32_t{p_[2]} << 8) | std::uint32_t{p_[3]};
+        p_ += 4;
+        const std::int64_t i = m == Marker::VectorInt ? std::int64_t{static_cast<std::int32_t>(n)} : std::int64_t{n};
+        v = i >= kIntegerMin && i <= kIntegerMax ? Value(i) : Value(static_cast<double>(i));
+      }
+    }
+    return true;
+  }
+
+  // A vector of objects becomes an array; its element type name is dropped.
+  bool objectVector(Value& out) {
+    const std::size_t at = offset();
+    std::optional<std::uint32_t> count;
+    if (!objectHeader(out, count)) return false;
+    if (!count) return true;
+    if (remaining() < 1) return truncated();
+    ++p_;  // fixed-length flag
+    std::string_view typeName;
+    bool byReference = false;
+    if (!string(typeName, byReference)) return false;
+    if (*count > remaining()) {
+      return failAt(at, "vector of " + std::to_string(*count) + " elements longer than the input left");
+    }
+    auto a = std::make_shared<Array>();
+    out = Value(a);
+    objects_.push_back(out);
+    if (!enter()) return false;
+    a->dense.resize(*count);
+    for (Value& v : a->dense) {
+      if (!value(v)) return false;
+    }
+    --depth_;
+    return true;
+  }
+
+  // A key met twice in one object keeps the last value; the first may have been an
+  // object that is now reached from nowhere but the object table.
+  void setMember(Object& o, std::string_view k, Value v) {
+    const std::size_t before = o.size();
+    o.set(k, std::move(v));
+    if (o.size() == before) replacedMembers_ = true;
+  }
+
+  // After a read in which a member was replaced: empties the arrays and objects that
+  // the value read does not reach, so that a cycle among them does not outlive it.
+  void releaseUnreached(const Value& root) {
+    std::unordered_set<const void*> reached;
+    std::vector<Value> todo{root};
+    while (!todo.empty()) {
+      const Value v = std::move(todo.back());
+      todo.pop_back();
+      if (!v.isObject() && !v.isArray()) continue;
+      if (!reached.insert(node(v)).second) continue;
+      const Object& members = v.isObject() ? v.object() : v.array().keyed;
+      for (const auto& [k, child] : members) todo.push_back(child);
+      if (v.isArray()) todo.insert(todo.end(), v.array().dense.begin(), v.array().dense.end());
+    }
+    for (Value& v : objects_) {
+      if ((v.isObject() || v.isArray()) && !reached.count(node(v))) clearContainer(v);
+    }
+  }
+
+  static const void* node(const Value& v) {
+    return v.isObject() ? static_cast<const void*>(v.objectPtr().get()) : static_cast<const void*>(v.arrayPtr().get());
+  }
+
+  static void clearContainer(const Value& v) {
+    if (v.isObject()) {
+      v.object().clear();
+    } else {
+      v.array().dense.clear();
+      v.array().keyed.clear();
+    }
+  }
+
+  // After a failed read: empties every array and object made, so that no cycle among
+  // them outlives the read.
+  void releaseCycles() {
+    for (Value& v : objects_) {
+      if (v.isObject() || v.isArray()) clearContainer(v);
+    }
+  }
+
+  const std::uint8_t* begin_;
+  const std::uint8_t* p_;
+  const std::uint8_t* end_;
+  const DecodeLimits& limits_;
+  std::vector<std::string_view> strings_;
+  std::vector<Value> objects_;
+  std::vector<Traits> traits_;
+  std::size_t depth_ = 0;
+  std::size_t copiedText_ = 0;
+  std::size_t copiedTextBudget_ = 0;
+  bool replacedMembers_ = false;
+  std::string error_;
+};
+
+}  // namespace
+
+std::optional<Value> decode(std::span<const std::uint8_t> bytes, std::string* error, const DecodeLimits& limits) {
+  return Decoder(bytes, limits).run(error);
+}
+
+}  // namespace vr::amf3

@@ -1,0 +1,21 @@
+// Everything of the display runtime in one include.
+#pragma once
+
+#include "platform/display/bitmap.h"
+#include "platform/display/class_registry.h"
+#include "platform/display/container.h"
+#include "platform/display/display_object.h"
+#include "platform/display/events.h"
+#include "platform/display/inspect.h"
+#include "platform/display/language_text.h"
+#include "platform/display/lifecycle.h"
+#include "platform/display/movie_clip.h"
+#include "platform/display/path_lookup.h"
+#include "platform/display/runtime.h"
+#include "platform/display/scrollbar.h"
+#include "platform/display/stage.h"
+#include "platform/display/symbol_library.h"
+#include "platform/display/text_field.h"
+#include "platform/display/timeline.h"
+#include "platform/display/tween.h"
+#include "platform/display/vector_shape.h"

@@ -1,0 +1,64 @@
+// Promotion of the maker's other games and the new-game alert. The screens' set-up
+// steps are here in their place; the alert file, its pictures and the store links are
+// filled in later.
+#include "shell/clips/popups.h"
+#include "shell/root/shell_root.h"
+
+namespace vr::shell {
+
+void ShellRootMc::load_newgamefun1() {
+  // The new-game alert file is requested here at start-up: filled in later.
+}
+
+namespace {
+
+// The recommended-games panel of a screen: hidden with its heading and close button;
+// the "more games" button opens it and the close button closes it again.
+void setUpRecommended(ShellRootMc& root, const char* panel, const char* more, const char* close,
+                      const char* heading) {
+  auto p = root.childClip(panel), m = root.childClip(more), c = root.childClip(close), h = root.childClip(heading);
+  if (!p || !m || !c || !h) return;
+  p->setVisible(false);
+  c->setVisible(false);
+  h->setVisible(false);
+  c->stop();
+  auto show = [p, m, c, h](bool open) {
+    p->setVisible(open);
+    c->setVisible(open);
+    h->setVisible(open);
+    m->setVisible(!open);
+  };
+  armClick(root, more, [show] { show(true); });
+  armClick(root, close, [show] { show(false); });
+}
+
+}  // namespace
+
+void ShellRootMc::setUpTitlePromotion() {
+  if (auto more = clipNamed("mcmorebtn2")) relabel(more);
+  if (auto heading = clipNamed("recommendbtn2")) relabel(heading);
+  setUpRecommended(*this, "panel2", "mcmorebtn2", "mcClose12", "recommendbtn2");
+}
+
+void ShellRootMc::setUpSelectionPromotion() {
+  if (auto heading = clipNamed("recommendbtn")) relabel(heading);
+  setUpRecommended(*this, "panel1", "mcmorebtn", "mcClose1", "recommendbtn");
+}
+
+void ShellRootMc::newGamePanelEntry() {
+  auto panel = clipNamed("newGame_panel");
+  if (panel) {
+    panel->setVisible(false);
+    relabel(panel->childClip("play_Game"));
+  }
+  if (!state_.newGift) {
+    // The first entry of the install: no panel, and the entry is stored.
+    state_.newgame_var = true;
+    state_.newGift = true;
+    state_.sharedobj3.set("newGift", true);
+    storeData1();
+  }
+  // Later entries may show the new-game panel: filled in with the alert.
+}
+
+}  // namespace vr::shell

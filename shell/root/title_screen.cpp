@@ -1,0 +1,27 @@
+// Frame 2 of the root, "title": the start button and the promotion parts.
+#include "shell/clips/popups.h"
+#include "shell/root/shell_root.h"
+
+namespace vr::shell {
+
+void ShellRootMc::titleEntry() {
+  // 1. The out-now button shows only with a cached icon (the alert's Part); its
+  //    caption follows the language.
+  if (auto outNow = clipNamed("outNow_btn")) {
+    outNow->setVisible(false);
+    relabel(outNow->childClip("tz"));
+  }
+  // 2. The start button.
+  if (auto button = clipNamed("title_btn")) {
+    relabel(button);
+    button->setButtonMode(true);
+    button->setMouseChildren(false);
+    armClick(*this, "title_btn", [this] { title_fun(); });
+  }
+  // 3. The recommended-games panel, set up and hidden.
+  setUpTitlePromotion();
+}
+
+void ShellRootMc::title_fun() { gotoAndStop(state_.LangEnter ? "gameselection" : "lang"); }
+
+}  // namespace vr::shell

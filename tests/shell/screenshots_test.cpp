@@ -1,0 +1,61 @@
+// Pictures of the shell's screens in a few languages, written to the test's folder
+// for a person to look at; each must show something beyond the background.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/display/inspect.h"
+#include "platform/graphics/canvas.h"
+#include "tests/shell/shell_harness.h"
+
+namespace vr::test {
+namespace {
+
+// Renders the stage and saves it; returns how many distinct colours it has.
+int shoot(ShellHarness& h, const std::string& name) {
+  Canvas canvas(800, 480);
+  canvas.setStrings(&h.app().strings());
+  canvas.setLanguage(h.root().st().languge);
+  h.runtime.stage().invalidateAll();
+  h.runtime.render(canvas);
+  std::filesystem::create_directories("shots");
+  EXPECT_TRUE(canvas.savePng("shots/" + name + ".png"));
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < 480; y += 4)
+    for (int x = 0; x < 800; x += 4) colours.insert(canvas.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+
+TEST(Screenshots, TitleLanguageGridAndLoadingInSeveralLanguages) {
+  struct Case {
+    int tile;
+    const char* name;
+  } cases[] = {{1, "english"}, {2, "arabic"}, {18, "Chinesesimplified"}, {19, "Chinesetraditional"}};
+  for (const Case& c : cases) {
+    ShellHarness h;
+    ASSERT_EQ(h.settings.set("remote.base", "http://127.0.0.1:9"), "");  // nothing listens there
+    h.start();
+    h.frames(100);
+    EXPECT_GT(shoot(h, std::string("splash-") + c.name), 3);
+    h.frames(80);
+    ASSERT_TRUE(h.tap("title_btn"));
+    ASSERT_TRUE(h.tap("StartLanguagePanelMc.l" + std::to_string(c.tile)));
+    EXPECT_GT(shoot(h, std::string("lang-") + c.name), 10);
+    ASSERT_TRUE(h.tap("Titlecontinue"));
+    EXPECT_GT(shoot(h, std::string("grid-") + c.name), 10);
+    ASSERT_TRUE(h.tap("TotalLevel.L1"));
+    h.frames(40);
+    EXPECT_GT(shoot(h, std::string("loading-") + c.name), 3);
+    ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); })) << (h.root().loader ? h.root().loader->lastError() : "") << describeTree(*h.find("MC1"));
+    h.root().MainMenu();
+    ASSERT_TRUE(h.tap("nextBtn"));
+    ASSERT_TRUE(h.tap("TotalLevel.L12"));
+    ASSERT_TRUE(h.waitUntil([&] { return h.find("refresBtn") && h.find("refresBtn")->visible(); }));
+    EXPECT_GT(shoot(h, std::string("load-error-") + c.name), 3);
+    h.root().gotoAndStop("title");
+    EXPECT_GT(shoot(h, std::string("title-") + c.name), 10);
+  }
+}
+
+}  // namespace
+}  // namespace vr::test

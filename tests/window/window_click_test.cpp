@@ -1,0 +1,154 @@
+// The program in a real window on a private X server: a click sent with xdotool at
+// the button's position in the stretched window reaches the button, also after the
+// window was resized, and the program's own screenshot shows the result.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "tests/headless/child_process.h"
+#include "tests/window/xvfb_server.h"
+
+namespace vr::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The value of a control reply {"ok":true,"output":"..."} (plain texts only).
+std::string outputOf(const std::string& reply) {
+  const std::string key = "\"output\":\"";
+  std::size_t at = reply.find(key);
+  if (at == std::string::npos) return "";
+  std::size_t end = reply.find('"', at + key.size());
+  return reply.substr(at + key.size(), end - at - key.size());
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    if (!xvfb.running()) GTEST_SKIP() << xvfb.error();
+  }
+
+  std::vector<std::string> env() const {
+    return {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XAUTHORITY=/dev/null"};
+  }
+
+  ProcessResult xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "/usr/bin/xdotool");
+    return runProcess(args, "", env(), 20000);
+  }
+
+  XvfbServer xvfb;
+  TempDir dir;
+};
+
+TEST_F(WindowTest, AClickAtTheScaledPositionReachesTheButton) {
+  ChildProcess app({VR_PROGRAM, "--control", "--data-dir", dir.file("data"), "--set", "window.width=1200", "--set",
+                    "window.height=600"},
+                   env());
+  ASSERT_TRUE(app.started());
+  std::string reply;
+  auto ask = [&](const std::string& command) {
+    app.write(command + "\n");
+    if (!app.readLine(reply, 30000)) return std::string("(no reply to " + command + ")");
+    return reply;
+  };
+  ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
+
+  ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
+  ASSERT_EQ(found.status, 0) << found.err;
+  std::string window = found.out.substr(0, found.out.find('\n'));
+  ASSERT_FALSE(window.empty());
+
+  // The button's centre on the stage, from the program itself.
+  double x = std::stod(outputOf(ask("get tapButton stageX")));
+  double y = std::stod(outputOf(ask("get tapButton stageY")));
+  double w = std::stod(outputOf(ask("get tapButton width")));
+  double h = std::stod(outputOf(ask("get tapButton height")));
+  double cx = x + w / 2, cy = y + h / 2;
+
+  // Clicks at the centre in window pixels, then waits for the program to see it.
+  auto clickAndWait = [&](double scaleX, double scaleY, const std::string& expected) {
+    std::string wx = std::to_string(static_cast<int>(std::lround(cx * scaleX)));
+    std::string wy = std::to_string(static_cast<int>(std::lround(cy * scaleY)));
+    ProcessResult click = xdotool({"mousemove", "--window", window, wx, wy, "click", "1"});
+    EXPECT_EQ(click.status, 0) << click.err;
+    std::string text;
+    for (int i = 0; i < 100 && text != expected; ++i) {
+      ask("frames 1");
+      text = outputOf(ask("get counter text"));
+    }
+    EXPECT_EQ(text, expected);
+  };
+  // 1200 x 600 stretches the stage by 1.5 across and 1.25 down.
+  clickAndWait(1.5, 1.25, "Taps: 1");
+
+  // A click where the button would be without the stretch misses it.
+  {
+    ProcessResult miss = xdotool({"mousemove", "--window", window, "180", "120", "click", "1"});
+    EXPECT_EQ(miss.status, 0) << miss.err;
+    ask("frames 3");
+    EXPECT_EQ(outputOf(ask("get counter text")), "Taps: 1");
+  }
+
+  // Resized to 400 x 480, the stage is squeezed to half its width.
+  ProcessResult resize = xdotool({"windowsize", "--sync", window, "400", "480"});
+  ASSERT_EQ(resize.status, 0) << resize.err;
+  ask("frames 3");
+  clickAndWait(0.5, 1.0, "Taps: 2");
+
+  std::string png = dir.file("window.png");
+  EXPECT_EQ(ask("shot " + png), R"({"ok":true})");
+  EXPECT_TRUE(std::filesystem::exists(png));
+  if (const char* keep = std::getenv("VR_KEEP_SHOTS")) std::filesystem::copy_file(png, std::string(keep) + "/window.png",
+                                                                                  std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(ask("quit"), R"({"ok":true,"quit":true})");
+  ProcessResult r = app.finish(20000);
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(WindowTest, HidingTheWindowDeactivatesAndShowingItActivates) {
+  ChildProcess app({VR_PROGRAM, "--control", "--data-dir", dir.file("data")}, env());
+  ASSERT_TRUE(app.started());
+  std::string reply;
+  auto ask = [&](const std::string& command) {
+    app.write(command + "\n");
+    if (!app.readLine(reply, 30000)) return std::string("(no reply)");
+    return reply;
+  };
+  ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
+  ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
+  ASSERT_EQ(found.status, 0) << found.err;
+  std::string window = found.out.substr(0, found.out.find('\n'));
+
+  auto waitFor = [&](const std::string& expected) {
+    std::string text;
+    for (int i = 0; i < 100 && text != expected; ++i) {
+      ask("frames 1");
+      text = outputOf(ask("get lifeText text"));
+    }
+    return text;
+  };
+  ASSERT_EQ(xdotool({"windowunmap", "--sync", window}).status, 0);
+  EXPECT_EQ(waitFor("paused (in the background)"), "paused (in the background)");
+  ASSERT_EQ(xdotool({"windowmap", "--sync", window}).status, 0);
+  EXPECT_EQ(waitFor("playing"), "playing");
+
+  EXPECT_EQ(ask("quit"), R"({"ok":true,"quit":true})");
+  EXPECT_EQ(app.finish(20000).status, 0);
+}
+
+TEST_F(WindowTest, AScriptRunsInTheWindowAndEndsWithQuit) {
+  std::string png = dir.file("script.png");
+  std::string script = dir.write("s.vrs", "frames 3\ntap tapButton\nexpect counter text Taps: 1\nshot " + png + "\nquit\n");
+  ProcessResult r = runProcess({VR_PROGRAM, "--data-dir", dir.file("data"), "--script", script}, "", env(), 60000);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+}  // namespace
+}  // namespace vr::testing
