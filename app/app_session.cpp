@@ -64,10 +64,11 @@ struct AppSession::Parts {
   std::unique_ptr<VirtualClock> virtualClock;
   std::unique_ptr<AdjustableClock> realClock;
   std::unique_ptr<Runtime> runtime;
+  // The window goes after the sound player, so the last one out ends SDL.
+  std::unique_ptr<window::SdlWindow> window;
   std::unique_ptr<sound::SoundPlayer> sound;
   std::unique_ptr<net::WebLoader> web;
   std::unique_ptr<Canvas> canvas;
-  std::unique_ptr<window::SdlWindow> window;
   std::unique_ptr<FrameLoop> loop;
   std::unique_ptr<AppContext> context;
   headless::ServiceRegistry services;

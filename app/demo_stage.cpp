@@ -194,7 +194,14 @@ std::string DemoHost::start(AppContext& context) {
 
   auto spinner = makeSpinner();
   spinner->setPosition(680, 250);
+  spinner->setButtonMode(true);
   root_->addChild(spinner);
+  // A tap stops the spinner or sets it going again.
+  MovieClip* spinnerClip = spinner.get();
+  spinner->addEventListener(events::kClick, [spinnerClip](Event&) {
+    if (spinnerClip->isPlaying()) spinnerClip->stop();
+    else spinnerClip->play();
+  });
 
   auto backCount = makeText("backCount", "Back: 0", {40, 300, 160, 30}, 20);
   auto lifeText = makeText("lifeText", "playing", {40, 334, 300, 30}, 20);

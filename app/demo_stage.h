@@ -3,7 +3,8 @@
 // that greets by name on Enter, and texts that show the back key, the life cycle and
 // the wall clock. Built with the display runtime; scripts and tests drive it by its
 // instance names:
-//   tapButton, counter ("Taps: N"), spinner (a 24-frame clip), greeting, nameField
+//   tapButton, counter ("Taps: N"), spinner (a 24-frame clip; a tap stops or starts
+//   it), greeting, nameField
 //   (input), echo ("Hello, NAME!"), backCount ("Back: N"), lifeText, clockText,
 //   hint (hidden until the third tap), token (drag it onto goal; dropText says how
 //   it went).

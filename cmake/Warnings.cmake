@@ -1,7 +1,8 @@
 # Warnings for all of the project's own targets; CI turns them into errors.
 add_library(vr_warnings INTERFACE)
-target_compile_options(vr_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
-  -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+target_compile_options(vr_warnings INTERFACE -Wall -Wextra -Wpedantic
+  -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(VR_WERROR)
   target_compile_options(vr_warnings INTERFACE -Werror)
 endif()

@@ -5,6 +5,7 @@
 #include "engine/content/content_reader.h"
 #include "engine/game/engine_services.h"
 #include "engine/game/game_root.h"
+#include "engine/game/interface_clips.h"
 #include "engine/state/game_save.h"
 #include "platform/display/runtime.h"
 #include "platform/display/scrollbar.h"
@@ -70,6 +71,11 @@ void GameMc::call() {
   GameRootMc* r = root();
   if (r == nullptr) return;
   sharedobj.data = r->bbj;
+  // The start screen was built before the hand-over told the language: its texts
+  // show it now.
+  for (const DisplayObjectPtr& c : children())
+    if (dynamic_cast<LanguageTextMc*>(c.get()) != nullptr || dynamic_cast<RateButtonMc*>(c.get()) != nullptr)
+      c->asClip()->gotoAndStop(r->languge);
   auto continuebtn = childClip("continuebtn");
   if (!inProgress(sharedobj.data)) {
     data_->resets();

@@ -83,7 +83,7 @@ void DisplayObject::setHeight(double h) {
 
 void DisplayObject::setMaskRect(std::optional<Rect> r) {
   if (maskRect_ == r) return;
-  invalidate();  // the old area is taken before the mask changes it
+  invalidate();
   maskRect_ = r;
 }
 

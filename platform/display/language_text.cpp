@@ -18,6 +18,7 @@ std::shared_ptr<const Timeline> languageTextTimeline(const StringTable* strings,
     if (frames == LanguageFrames::ByLabel) t->labels.push_back({language, k});
     TextSpec spec = style;
     spec.key.clear();
+    spec.language = language;
     spec.text = strings ? strings->text(key, language) : std::string(key);
     Placement p;
     p.name = "label";

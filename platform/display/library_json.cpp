@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/display/base64.h"
+#include "platform/codec/base64.h"
 #include "platform/display/symbol_library.h"
 #include "platform/graphics/art_json.h"
 
@@ -291,10 +291,11 @@ class Reader {
       integer(j, "height", h, where, 1, options_.limits.maxBitmapSide);
       std::string text;
       string(j, "argb", text, where);
-      std::vector<std::uint8_t> bytes;
+      std::optional<std::vector<std::uint8_t>> decoded = base64Decode(text);
+      const std::vector<std::uint8_t>& bytes = decoded ? *decoded : std::vector<std::uint8_t>{};
       if (w <= 0 || h <= 0) {
         fail(where, "a bitmap needs \"width\" and \"height\"");
-      } else if (!decodeBase64(text, bytes)) {
+      } else if (!decoded) {
         fail(where, "\"argb\" is not Base64");
       } else if (bytes.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
         fail(where, "\"argb\" holds " + std::to_string(bytes.size()) + " bytes, not " +

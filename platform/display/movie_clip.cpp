@@ -46,7 +46,7 @@ std::optional<double> keyed(const std::vector<PropertyKey>& keys, int frame, Get
 
 }  // namespace
 
-MovieClip::MovieClip() : timeline_(oneFrame()), scripts_(1) {}
+MovieClip::MovieClip() : timeline_(oneFrame()), scripts_(1), firstScriptPending_(true) {}
 
 MovieClip::~MovieClip() = default;
 

@@ -133,11 +133,12 @@ class Reader {
       return true;
     }
     if (!j.is_object()) return fail(where, "must be an object or a string");
-    if (!onlyFields(j, where, {"key", "text", "size", "bold", "color", "align", "multiline"})) return false;
-    for (const char* name : {"key", "text"}) {
+    if (!onlyFields(j, where, {"key", "text", "size", "bold", "color", "align", "multiline", "language"}))
+      return false;
+    for (auto [name, field] : {std::pair{"key", &t.key}, {"text", &t.text}, {"language", &t.language}}) {
       if (!j.contains(name)) continue;
       if (!j[name].is_string()) return fail(where + "." + name, "must be a string");
-      (std::string(name) == "key" ? t.key : t.text) = j[name].get<std::string>();
+      *field = j[name].get<std::string>();
     }
     if (j.contains("size")) {
       if (!number(j["size"], where + ".size", t.size)) return false;
@@ -252,6 +253,7 @@ json textAsJson(const TextSpec& t) {
       if (n.align == t.align) j["align"] = n.name;
   }
   if (t.multiline) j["multiline"] = true;
+  if (!t.language.empty()) j["language"] = t.language;
   return j;
 }
 

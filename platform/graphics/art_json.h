@@ -20,7 +20,8 @@
 // [[x, y], ...]; "fill": a colour, a gradient object or "none"; "stroke" a colour;
 // "strokeWidth" >= 0 (1 when only "stroke" is given); "text" an object with "key" (a
 // string-table key) or "text" (literal), "size" > 0 (16), "bold" (false), "color"
-// ("#000000"), "align" "left"/"center"/"right" ("left"), "multiline" (false); a plain
+// ("#000000"), "align" "left"/"center"/"right" ("left"), "multiline" (false),
+// "language" (a language name the text is in; absent: the canvas's language); a plain
 // string stands for {"text": ...}.
 // Colours are "#RRGGBB" (opaque) or "#AARRGGBB". A gradient has "type" "linear" or
 // "radial", "from" and "to" points, radial "fromRadius" and "toRadius", and "stops"

@@ -62,7 +62,11 @@ struct Canvas::Impl {
 
   std::string resolve(const TextSpec& text) const {
     if (text.key.empty()) return text.text;
-    return strings ? strings->text(text.key, language) : text.key;
+    return strings ? strings->text(text.key, languageOf(text)) : text.key;
+  }
+
+  const std::string& languageOf(const TextSpec& text) const {
+    return text.language.empty() ? language : text.language;
   }
 
   void setSource(const Paint& paint, double alpha) {
@@ -152,7 +156,7 @@ struct Canvas::Impl {
   void drawText(const TextSpec& spec, const Rect& box, const Matrix& m, double alpha) {
     std::string text = resolve(spec);
     if (text.empty()) return;
-    PlacedText placed = texts.place(text, spec, language, box);
+    PlacedText placed = texts.place(text, spec, languageOf(spec), box);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
     cairo_translate(cr, box.x + placed.x, box.y + placed.y);
@@ -265,7 +269,7 @@ void Canvas::drawBitmap(const BitmapData& bitmap, const Matrix& m, double alpha)
 TextExtent Canvas::measureText(const TextSpec& text, double width) const {
   std::string resolved = impl_->resolve(text);
   if (resolved.empty()) return {};
-  return impl_->texts.measure(resolved, text, impl_->language, width);
+  return impl_->texts.measure(resolved, text, impl_->languageOf(text), width);
 }
 
 const std::uint8_t* Canvas::pixels() const {

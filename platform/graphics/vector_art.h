@@ -53,6 +53,10 @@ struct TextSpec {
   Color color;
   TextAlign align = TextAlign::Left;
   bool multiline = false;
+  // The language the text is in (one of the 20 names); empty: the canvas's current
+  // language. A translated text names its own so that each language's frame is laid
+  // out with that language's glyphs.
+  std::string language;
   bool operator==(const TextSpec&) const = default;
 };
 

@@ -36,6 +36,18 @@ bool parseNumber(const std::string& s, double& out) {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// The display properties, and two of the driver's own for tools that touch the stage
+// from outside (a window test's clicks): `stageBounds` ("x,y,width,height" of the
+// bounds on the stage) and `stageCenter` ("x,y", where tap touches).
+Value driverProperty(DisplayObject& obj, const std::string& property) {
+  if (property == "stageBounds" || property == "stageCenter") {
+    Rect b = obj.getBounds();
+    if (property == "stageCenter") return formatNumber(b.x + b.w / 2) + "," + formatNumber(b.y + b.h / 2);
+    return formatNumber(b.x) + "," + formatNumber(b.y) + "," + formatNumber(b.w) + "," + formatNumber(b.h);
+  }
+  return displayProperty(obj, property);
+}
+
 }  // namespace
 
 std::string formatProperty(const Value& v) {
@@ -176,7 +188,7 @@ StepResult Driver::run(const Command& c) {
     case Op::Expect: {
       DisplayObject* obj = lookUp(c.args[0], why);
       if (obj == nullptr) return fail(why);
-      Value v = displayProperty(*obj, c.args[1]);
+      Value v = driverProperty(*obj, c.args[1]);
       if (v.isUndefined() && c.args[1] != "undefined")
         return fail("instance " + quoted(c.args[0]) + " has no property " + quoted(c.args[1]));
       if (c.op == Op::Get) {

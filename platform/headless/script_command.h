@@ -13,7 +13,8 @@
 //   background / foreground  deactivation / activation
 //   clock +SECONDS | -SECONDS  moves the wall clock
 //   shot FILE.png            writes the stage image
-//   get PATH PROPERTY        prints the value
+//   get PATH PROPERTY        prints the value (the display properties, and
+//                            stageBounds "x,y,w,h" and stageCenter "x,y" on the stage)
 //   tree [PATH]              prints the subtree
 //   expect PATH PROPERTY VALUE  fails with the actual value on a mismatch
 //   settings                 prints the settings object as JSON

@@ -234,8 +234,10 @@ bool deepEq(const Value& a, const Value& b, Seen& seen) {
     }
     case Value::Type::ByteArray:
       return a.byteArray() == b.byteArray();
-    case Value::Type::Double: {
-      double x = a.asDouble(), y = b.asDouble();
+    case Value::Type::Double:
+    case Value::Type::Date: {
+      double x = a.isDate() ? a.asDate().ms : a.asDouble();
+      double y = b.isDate() ? b.asDate().ms : b.asDouble();
       return x == y || (std::isnan(x) && std::isnan(y));
     }
     default:

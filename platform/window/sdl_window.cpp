@@ -30,6 +30,9 @@ struct SdlWindow::Impl {
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last SDL user out also releases what SDL keeps for the whole process (its
+    // D-Bus connection); sound, if still open, keeps SDL alive and does this itself.
+    if (SDL_WasInit(0) == 0) SDL_Quit();
   }
 
   StageFit fit() const {

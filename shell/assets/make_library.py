@@ -196,8 +196,8 @@ def build_popups():
     translated("LoginText", "loginpopup", [0, 0, 320, 60], size=20, multiline=True, cls="LanguageLabelMc_closed")
     label_button("LoginButton", "loginBtn", 170, 50, fill=TEAL)
     clip("LoginPopupMc", [child(shape("LoginArt", [rrect(0, 0, 360, 180, 16, PANEL, GOLD, 3)])),
-                          child("LoginText", "txt", x=20, y=20),
-                          child("LoginButton", "loginBtn", x=95, y=105),
+                          child("LoginText", "txt", [1, 1], x=20, y=20),
+                          child("LoginButton", "loginBtn", [1, 1], x=95, y=105),
                           child("CloseButton", "clbtn", x=338, y=-14)], frames=2, cls="LoginPopupMc")
 
     # The loading animation that every frame holds and nothing shows.
@@ -460,7 +460,7 @@ def build_root():
         child("LoadErrorText", "txtInfo1", [4, 4], x=120, y=140),
         child("RetryButton", "refresBtn", [4, 4], x=300, y=250),
         child("GameHolderMc", "MC1", [4, 4]),
-        child("SocialPopUpsMc", "socialPopUps", [3, 4], x=230, y=150),
+        child("SocialPopUpsMc", "socialPopUps", [3, 4], x=440, y=70),
         child("LanguagePanelMc", "languagePanel", [4, 4], x=10, y=80),
         child("ContinueByTile5", "Titlecontinue5", [4, 4], x=290, y=415),
         # frame 5: first-run language screen

@@ -30,8 +30,8 @@ void ShellRootMc::buttonPressed(Event& e) {
   if (!panel) return;
   ++Exit_count;
   if (Exit_count == 1) {
-    panel->setVisible(true);
-    for (const char* name : {"tx", "exit_btn", "install_breakof"}) relabel(panel->childClip(name));
+    // Its texts, and its buttons' captions, in the current language.
+    showPopup("exit_panel");
   } else if (Exit_count == 2) {
     Exit_count = 0;
     panel->setVisible(false);

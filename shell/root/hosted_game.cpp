@@ -17,7 +17,7 @@ namespace vr::shell {
 
 void ShellRootMc::shared_object(int n) {
   levelCompleteEvent(n);
-  if (auto social = clipNamed("socialPopUps")) social->setVisible(true);
+  showPopup("socialPopUps");
   checkRFun();
 
   // The promotion overlay on the finished game's engine clip, until the engine shows
@@ -120,10 +120,7 @@ void ShellRootMc::userIdele() { deActivate(); }
 
 void ShellRootMc::deActivate() {
   if (context_.sound != nullptr) context_.sound->stopAll();
-  if (auto popup = clipNamed("popupMc")) {
-    relabel(popup->childClip("lanMc"));
-    popup->setVisible(true);
-  }
+  showPopup("popupMc");
   if (GameEngineClip* engine = engineClip()) {
     engine->setPausevar(true);
     storeHostedGame();

@@ -139,7 +139,7 @@ void ShellRootMc::onSignedIn() {
 bool ShellRootMc::checkSignedIn() {
   services::GameServices* games = context_.services.gameServices;
   if (supported(games) && games->isSignedIn()) return true;
-  if (auto popup = clipNamed("loginpopup")) popup->setVisible(true);
+  showPopup("loginpopup");
   return false;
 }
 
@@ -214,11 +214,12 @@ void ShellRootMc::setUpReachability() {
 void ShellRootMc::checkNetworkAvailable() {
   services::Reachability* net = context_.services.reachability;
   if (!supported(net) || net->isReachable()) return;
-  if (auto popup = clipNamed("internetPopup")) popup->setVisible(true);
+  showPopup("internetPopup");
 }
 
 void ShellRootMc::onNetworkChanged(bool reachable) {
-  if (auto popup = clipNamed("internetPopup")) popup->setVisible(!reachable);
+  if (!reachable) return showPopup("internetPopup");
+  if (auto popup = clipNamed("internetPopup")) popup->setVisible(false);
 }
 
 // ---- pages ----

@@ -22,11 +22,16 @@ void setUpRecommended(ShellRootMc& root, const char* panel, const char* more, co
   c->setVisible(false);
   h->setVisible(false);
   c->stop();
-  auto show = [p, m, c, h](bool open) {
-    p->setVisible(open);
-    c->setVisible(open);
-    h->setVisible(open);
-    m->setVisible(!open);
+  // Weak references: the buttons hold these listeners, so strong ones would keep the
+  // buttons alive for ever.
+  auto show = [p = std::weak_ptr<MovieClip>(p), m = std::weak_ptr<MovieClip>(m), c = std::weak_ptr<MovieClip>(c),
+               h = std::weak_ptr<MovieClip>(h)](bool open) {
+    auto shownPanel = p.lock(), moreButton = m.lock(), closeButton = c.lock(), title = h.lock();
+    if (!shownPanel || !moreButton || !closeButton || !title) return;
+    shownPanel->setVisible(open);
+    closeButton->setVisible(open);
+    title->setVisible(open);
+    moreButton->setVisible(!open);
   };
   armClick(root, more, [show] { show(true); });
   armClick(root, close, [show] { show(false); });

@@ -69,6 +69,8 @@ void ShellApp::stop() {
   root_.reset();
 }
 
+std::string ShellApp::language() const { return root_ ? root_->st().languge : std::string("english"); }
+
 Value ShellApp::settingsObject() const { return root_ ? root_->st().sharedobj3 : Value::newObject(); }
 
 }  // namespace vr::shell

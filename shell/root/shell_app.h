@@ -39,6 +39,9 @@ class ShellApp {
   ShellRootMc* root() const { return root_.get(); }
   // The settings object (what the settings file holds).
   Value settingsObject() const;
+  // The current language (`languge`): the language the stage's texts are laid out in,
+  // so that the two Chinese scripts, Japanese and Korean get their own glyph forms.
+  std::string language() const;
   const StringTable& strings() const { return strings_; }
   const std::shared_ptr<SymbolLibrary>& library() const { return library_; }
 

@@ -80,6 +80,24 @@ std::shared_ptr<MovieClip> ShellRootMc::clipNamed(std::string_view name) const {
 
 void ShellRootMc::relabel(const std::shared_ptr<MovieClip>& label) const { showLanguage(label.get(), state_.languge); }
 
+void ShellRootMc::relabelTexts(DisplayObjectContainer* popup) const {
+  if (popup == nullptr) return;
+  for (const DisplayObjectPtr& c : popup->children()) {
+    if (dynamic_cast<LanguageLabelMc*>(c.get()) != nullptr) {
+      relabel(std::static_pointer_cast<MovieClip>(c));
+    } else if (DisplayObjectContainer* inner = c->asContainer()) {
+      relabelTexts(inner);
+    }
+  }
+}
+
+void ShellRootMc::showPopup(std::string_view name) {
+  if (auto popup = clipNamed(name)) {
+    relabelTexts(popup.get());
+    popup->setVisible(true);
+  }
+}
+
 void ShellRootMc::exitApp() {
   if (context_.exitApp) {
     context_.exitApp();

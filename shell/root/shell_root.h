@@ -44,12 +44,12 @@ class ShellRootMc final : public MovieClip, public GameHost, public ClipHost {
   static constexpr int kStartUpFrame = 1;
   static constexpr int kGameHostFrame = 4;
   static constexpr int kPlayPanelFrame = 6;
-  // Seconds in a walkthrough event's value, points, and so on are the scripts'; these are
-  // the shell's own constants.
+  // The lengths of the shell's animations and the frames their scripts sit on.
   static constexpr int kSplashFrames = 177;
   static constexpr int kLoaderStartFrame = 102;
   static constexpr int kLoaderEndFrame = 131;
   static constexpr int kPlayPanelEnd = 2178;
+  // Coin rewards, and the reason the earn-coins panel was opened.
   static constexpr int WATCH_VIDEO_COINS = 10;
   static constexpr int FB_SHARE_COINS = 50;
   static constexpr int JUST_EARN_COINS = 0;
@@ -227,6 +227,10 @@ class ShellRootMc final : public MovieClip, public GameHost, public ClipHost {
   std::shared_ptr<MovieClip> clipNamed(std::string_view name) const;
   // Relabels a translated child to the current language.
   void relabel(const std::shared_ptr<MovieClip>& label) const;
+  // Relabels every translated text inside a pop-up that is being shown.
+  void relabelTexts(DisplayObjectContainer* popup) const;
+  // Shows one of the pop-ups on every frame, its texts in the current language.
+  void showPopup(std::string_view name);
   // Stores the engine's save record and writes the file, when a game is loaded.
   void storeHostedGame();
   void exitApp();

@@ -1,6 +1,7 @@
 // The yardstick for start-up: the least a program of this kind does to show one
 // frame. It draws a few shapes and a text with cairo into an 800x480 image and, unless
 // --headless, opens an SDL window, shows the image stretched to it once, and exits.
+//   bare_frame [--headless [--png FILE]]   (--png: also writes the image)
 #include <SDL.h>
 #include <cairo.h>
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
   bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
+  const char* png = argc > 3 && std::strcmp(argv[2], "--png") == 0 ? argv[3] : nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 480);
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 0.1, 0.15, 0.25);
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   } else {
     // Read a pixel so the drawing cannot be left out.
     status = cairo_image_surface_get_data(surface)[0] == 0 ? 3 : 0;
+    if (png != nullptr && cairo_surface_write_to_png(surface, png) != CAIRO_STATUS_SUCCESS) status = 4;
   }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);

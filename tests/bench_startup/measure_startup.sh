@@ -22,9 +22,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The first frame is drawn once the start-up scripts ran; "frames 1" then "quit" ends
-# the run right after it.
+# "frames 1" then "quit" ends the run right after the first frame tick. Headless runs
+# draw only when a picture is asked for, so the headless runs are timed twice: to the
+# first tick, and to the first frame drawn and written as a PNG (beside the bare
+# program writing its PNG).
 printf 'frames 1\nquit\n' >"$work/first-frame.vrs"
+printf 'frames 1\nshot %s\nquit\n' "$work/first-frame.png" >"$work/first-shot.vrs"
 export SDL_AUDIODRIVER=dummy
 
 # name, command...
@@ -57,15 +60,21 @@ PY
 echo "headless (no display):"
 measure bare-headless "$bare" --headless
 measure vorarevir-headless "$program" --headless --data-dir "$work/data" --script "$work/first-frame.vrs"
+measure bare-headless-png "$bare" --headless --png "$work/bare.png"
+measure vorarevir-headless-png "$program" --headless --data-dir "$work/data" --script "$work/first-shot.vrs"
 
 if command -v Xvfb >/dev/null; then
   exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
   xvfb_pid=$!
   read -r -t 20 number <&3
   export DISPLAY=":$number" SDL_VIDEODRIVER=x11
-  echo "window under Xvfb ($DISPLAY):"
+  echo "window under Xvfb ($DISPLAY), SDL's default renderer:"
   measure bare-window "$bare"
   measure vorarevir-window "$program" --data-dir "$work/data" --script "$work/first-frame.vrs"
+  echo "window under Xvfb, SDL's software renderer (no GL driver loaded):"
+  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+  measure bare-window-sw "$bare"
+  measure vorarevir-window-sw "$program" --data-dir "$work/data" --script "$work/first-frame.vrs"
 else
   echo "Xvfb is not installed: no window figures"
 fi

@@ -202,6 +202,8 @@ TEST(Library, TranslatedTextClipsHaveOneFramePerLanguage) {
   EXPECT_EQ(text->childText("label")->spec().size, 20);
   text->gotoAndStop("Chinesesimplified");
   EXPECT_EQ(shown(*text), "继续");
+  // Each frame is laid out in its own language, so CJK frames get their own glyphs.
+  EXPECT_EQ(text->childText("label")->spec().language, "Chinesesimplified");
   text->gotoAndStop("dutch");
   EXPECT_EQ(shown(*text), "Continue");  // no Dutch text: the English one
   EXPECT_EQ(text->labelFrame("dutch"), 20);
@@ -210,6 +212,7 @@ TEST(Library, TranslatedTextClipsHaveOneFramePerLanguage) {
   EXPECT_TRUE(tile->timeline().labels.empty());
   tile->gotoAndStop(18);
   EXPECT_EQ(shown(*tile), "继续");
+  EXPECT_EQ(tile->childText("label")->spec().language, "Chinesesimplified");
   tile->gotoAndStop("polish");  // no labels: stays
   EXPECT_EQ(tile->currentFrame(), 18);
 }

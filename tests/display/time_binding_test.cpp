@@ -111,6 +111,7 @@ TEST_F(Bound, FrameScriptsMaySetDelaysThatActOnlyWhileTheirClipIsShown) {
   int steps = 0;
   room->addFrameScript(1, [&] { room->setTimeout(300, [&] { ++steps; }); });
   world.stage.addChild(room);
+  EXPECT_EQ(world.runtime.scheduler().timers().size(), 1u);  // the script ran on arrival
   world.runtime.advance(100);
   world.stage.removeChild(room);
   world.runtime.advance(1000);

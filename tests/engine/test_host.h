@@ -4,6 +4,7 @@
 // Every call the package makes is logged by name.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 

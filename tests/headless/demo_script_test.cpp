@@ -13,7 +13,10 @@ namespace vr::testing {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::Not;
+
+// The program's environment in tests: no sound device, and LeakSanitizer told about
+// the process-wide caches of the system's font library (sanitizer builds).
+const std::vector<std::string> kEnv = {"SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=" VR_LSAN_SUPP};
 
 class DemoScript : public ::testing::Test {
  protected:
@@ -22,7 +25,7 @@ class DemoScript : public ::testing::Test {
     std::string file = dir.write("steps.vrs", script);
     std::vector<std::string> args = {VR_PROGRAM, "--headless", "--data-dir", dir.file("data"), "--script", file};
     args.insert(args.end(), extra.begin(), extra.end());
-    return runProcess(args, "", {"SDL_AUDIODRIVER=dummy"});
+    return runProcess(args, "", kEnv);
   }
   TempDir dir;
 };
@@ -76,11 +79,17 @@ TEST_F(DemoScript, WaitAdvancesVirtualTimeFrameByFrame) {
       "expect spinner currentFrame 13\n"
       "frames 12\n"  // the last frame, then it loops
       "expect spinner currentFrame 1\n"
+      "tap spinner\n"  // stops it
+      "wait 1000\n"
+      "expect spinner currentFrame 1\n"
+      "tap spinner\n"
+      "frames 2\n"
+      "expect spinner currentFrame 3\n"
       "wait 2000\n"
-      "expect clockText text Wall clock: 2024-01-01 00:00:03 UTC\n"
+      "expect clockText text Wall clock: 2024-01-01 00:00:04 UTC\n"
       // A day of play passes in no time, every interval firing on the way.
       "wait 86400000\n"
-      "expect clockText text Wall clock: 2024-01-02 00:00:03 UTC\n");
+      "expect clockText text Wall clock: 2024-01-02 00:00:04 UTC\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -158,13 +167,15 @@ TEST_F(DemoScript, ShotWritesThePngOfTheStage) {
 }
 
 TEST_F(DemoScript, PrintingCommands) {
-  ProcessResult r = play("settings\nservice demo ping a b\ntree tapButton\nget spinner isPlaying\nquit\ntap nope\n");
+  ProcessResult r = play(
+      "settings\nservice demo ping a b\ntree tapButton\nget spinner isPlaying\nget nameField stageBounds\n"
+      "get nameField stageCenter\nquit\ntap nope\n");
   EXPECT_EQ(r.status, 0) << r.err;  // nothing after quit runs
   EXPECT_THAT(r.out, HasSubstr("{}\npong a b\n"));
   EXPECT_THAT(r.out, HasSubstr("tapButton"));
   EXPECT_THAT(r.out, HasSubstr("label"));
   EXPECT_THAT(r.out, HasSubstr("Tap me"));
-  EXPECT_THAT(r.out, HasSubstr("\ntrue\n"));
+  EXPECT_THAT(r.out, HasSubstr("\ntrue\n340,172,220,40\n450,192\n"));
 }
 
 TEST_F(DemoScript, ABadScriptIsRefusedWholeBeforeAnythingRuns) {
@@ -177,7 +188,7 @@ TEST_F(DemoScript, ABadScriptIsRefusedWholeBeforeAnythingRuns) {
 }
 
 TEST_F(DemoScript, ControlModeRepliesOneJsonLineACommand) {
-  ChildProcess p({VR_PROGRAM, "--headless", "--data-dir", dir.file("data"), "--control"});
+  ChildProcess p({VR_PROGRAM, "--headless", "--data-dir", dir.file("data"), "--control"}, kEnv);
   ASSERT_TRUE(p.started());
   std::string line;
   auto ask = [&](const std::string& command) {
@@ -198,11 +209,11 @@ TEST_F(DemoScript, ControlModeRepliesOneJsonLineACommand) {
 }
 
 TEST_F(DemoScript, CommandLine) {
-  ProcessResult r = runProcess({VR_PROGRAM, "--version"});
+  ProcessResult r = runProcess({VR_PROGRAM, "--version"}, "", kEnv);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, std::string("vorarevir ") + VR_VERSION_TEXT + "\n");
 
-  r = runProcess({VR_PROGRAM, "--help"});
+  r = runProcess({VR_PROGRAM, "--help"}, "", kEnv);
   EXPECT_EQ(r.status, 0);
   EXPECT_THAT(r.out, HasSubstr("--headless"));
   EXPECT_THAT(r.out, HasSubstr("idle.seconds"));
@@ -222,7 +233,7 @@ TEST_F(DemoScript, CommandLine) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {VR_PROGRAM, "--data-dir", dir.file("data")};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    r = runProcess(args);
+    r = runProcess(args, "", kEnv);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_THAT(r.err, HasSubstr(c.message));
   }
@@ -230,7 +241,7 @@ TEST_F(DemoScript, CommandLine) {
 
 TEST_F(DemoScript, TheDataFolderIsCreatedWhereItIsGiven) {
   std::string data = dir.file("deep/data");
-  ProcessResult r = runProcess({VR_PROGRAM, "--headless", "--data-dir", data, "--script", dir.write("s", "frames 1\n")});
+  ProcessResult r = runProcess({VR_PROGRAM, "--headless", "--data-dir", data, "--script", dir.write("s", "frames 1\n")}, "", kEnv);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(std::filesystem::is_directory(data));
 }

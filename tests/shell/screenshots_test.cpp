@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "platform/display/events.h"
 #include "platform/display/inspect.h"
+#include "platform/display/stage.h"
 #include "platform/graphics/canvas.h"
 #include "tests/shell/shell_harness.h"
 
@@ -54,6 +56,32 @@ TEST(Screenshots, TitleLanguageGridAndLoadingInSeveralLanguages) {
     EXPECT_GT(shoot(h, std::string("load-error-") + c.name), 3);
     h.root().gotoAndStop("title");
     EXPECT_GT(shoot(h, std::string("title-") + c.name), 10);
+  }
+}
+
+TEST(Screenshots, PopUpsPanelsAndTheHostedGame) {
+  for (int tile : {1, 19}) {
+    ShellHarness h;
+    h.start();
+    h.toGrid(tile);
+    std::string lang = h.root().st().languge;
+    h.root().playfun();
+    h.frames(600);
+    EXPECT_GT(shoot(h, "playpanel-" + lang), 10);
+    h.root().skipfun();
+    h.runtime.stage().keyDown(keys::kBack);
+    EXPECT_GT(shoot(h, "exit-panel-" + lang), 10);
+    h.runtime.stage().keyDown(keys::kBack);
+    ASSERT_TRUE(h.openGame(2));
+    ASSERT_TRUE(h.tap("*.btnPlay"));
+    ASSERT_TRUE(h.tap("*.lang"));
+    EXPECT_GT(shoot(h, "ingame-language-" + lang), 10);
+    ASSERT_TRUE(h.tap("Titlecontinue5"));
+    h.runtime.lifecycle().deactivate();
+    EXPECT_GT(shoot(h, "pause-" + lang), 10);
+    ASSERT_TRUE(h.tap("popupMc.continu"));
+    ASSERT_TRUE(h.tap("*.win"));
+    EXPECT_GT(shoot(h, "completed-" + lang), 10);
   }
 }
 

@@ -44,6 +44,8 @@ ShellHarness::ShellHarness(std::optional<std::filesystem::path> dataDir)
   }
   registerFixtureGameClasses(packageClasses);
   EXPECT_EQ(settings.set("packages.dir", fixturePackagesDir().string()), "");
+  // No test reaches past this machine: remote games fail at once unless a test serves them.
+  EXPECT_EQ(settings.set("remote.base", "http://127.0.0.1:9"), "");
 }
 
 ShellHarness::~ShellHarness() {

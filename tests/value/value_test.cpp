@@ -86,6 +86,8 @@ TEST(Value, DeepEqualsFollowsStructureAndSurvivesCycles) {
     v->set("self", *v);
   }
   EXPECT_TRUE(a.deepEquals(b));
+  EXPECT_TRUE(Value(Date{NAN}).deepEquals(Value(Date{NAN})));
+  EXPECT_FALSE(Value(Date{1}).deepEquals(Value(Date{2})));
   b.get("inven1").array().dense[0] = Value(2);
   EXPECT_FALSE(a.deepEquals(b));
   // Break the cycles so the test leaks nothing.

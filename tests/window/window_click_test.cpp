@@ -26,6 +26,16 @@ std::string outputOf(const std::string& reply) {
   return reply.substr(at + key.size(), end - at - key.size());
 }
 
+// The "x,y" of a stageCenter reply.
+bool centreOf(const std::string& reply, double& x, double& y) {
+  std::string xy = outputOf(reply);
+  std::size_t comma = xy.find(',');
+  if (comma == std::string::npos) return false;
+  x = std::stod(xy.substr(0, comma));
+  y = std::stod(xy.substr(comma + 1));
+  return true;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,7 +44,11 @@ class WindowTest : public ::testing::Test {
   }
 
   std::vector<std::string> env() const {
-    return {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XAUTHORITY=/dev/null"};
+    // The software renderer keeps the system's GL driver out of the test (it is slow
+    // to load and is unloaded before the leak check, leaving reports nobody can read).
+    return {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+            "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0", "XAUTHORITY=/dev/null",
+            "LSAN_OPTIONS=suppressions=" VR_LSAN_SUPP};
   }
 
   ProcessResult xdotool(std::vector<std::string> args) {
@@ -65,11 +79,8 @@ TEST_F(WindowTest, AClickAtTheScaledPositionReachesTheButton) {
   ASSERT_FALSE(window.empty());
 
   // The button's centre on the stage, from the program itself.
-  double x = std::stod(outputOf(ask("get tapButton stageX")));
-  double y = std::stod(outputOf(ask("get tapButton stageY")));
-  double w = std::stod(outputOf(ask("get tapButton width")));
-  double h = std::stod(outputOf(ask("get tapButton height")));
-  double cx = x + w / 2, cy = y + h / 2;
+  double cx = 0, cy = 0;
+  ASSERT_TRUE(centreOf(ask("get tapButton stageCenter"), cx, cy)) << reply;
 
   // Clicks at the centre in window pixels, then waits for the program to see it.
   auto clickAndWait = [&](double scaleX, double scaleY, const std::string& expected) {
@@ -137,6 +148,46 @@ TEST_F(WindowTest, HidingTheWindowDeactivatesAndShowingItActivates) {
   EXPECT_EQ(waitFor("paused (in the background)"), "paused (in the background)");
   ASSERT_EQ(xdotool({"windowmap", "--sync", window}).status, 0);
   EXPECT_EQ(waitFor("playing"), "playing");
+
+  EXPECT_EQ(ask("quit"), R"({"ok":true,"quit":true})");
+  EXPECT_EQ(app.finish(20000).status, 0);
+}
+
+TEST_F(WindowTest, TypingEnterAndEscapeReachTheApp) {
+  ChildProcess app({VR_PROGRAM, "--control", "--data-dir", dir.file("data")}, env());
+  ASSERT_TRUE(app.started());
+  std::string reply;
+  auto ask = [&](const std::string& command) {
+    app.write(command + "\n");
+    if (!app.readLine(reply, 30000)) return std::string("(no reply)");
+    return reply;
+  };
+  ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
+  ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
+  ASSERT_EQ(found.status, 0) << found.err;
+  std::string window = found.out.substr(0, found.out.find('\n'));
+  auto waitFor = [&](const std::string& path, const std::string& expected) {
+    std::string text;
+    for (int i = 0; i < 100 && text != expected; ++i) {
+      ask("frames 1");
+      text = outputOf(ask("get " + path + " text"));
+    }
+    return text;
+  };
+
+  // A click gives the input field the keyboard focus; text input follows it. Keys go
+  // through the X server (XTEST) to the window under the pointer, as a player types.
+  double cx = 0, cy = 0;
+  ASSERT_TRUE(centreOf(ask("get nameField stageCenter"), cx, cy)) << reply;
+  std::string wx = std::to_string(std::lround(cx)), wy = std::to_string(std::lround(cy));
+  ASSERT_EQ(xdotool({"mousemove", "--window", window, wx, wy, "click", "1"}).status, 0);
+  ask("frames 2");
+  ASSERT_EQ(xdotool({"type", "Ada"}).status, 0);
+  EXPECT_EQ(waitFor("nameField", "Ada"), "Ada");
+  ASSERT_EQ(xdotool({"key", "Return"}).status, 0);
+  EXPECT_EQ(waitFor("echo", "Hello, Ada!"), "Hello, Ada!");
+  ASSERT_EQ(xdotool({"key", "Escape"}).status, 0);
+  EXPECT_EQ(waitFor("backCount", "Back: 1"), "Back: 1");
 
   EXPECT_EQ(ask("quit"), R"({"ok":true,"quit":true})");
   EXPECT_EQ(app.finish(20000).status, 0);

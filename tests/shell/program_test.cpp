@@ -1,0 +1,156 @@
+// The shell through the program's own session and script driver (in this process):
+// the host the program runs, the headless frame loop on the virtual clock, and
+// scripts of taps, waits and expectations as anyone would write them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/app_session.h"
+#include "app/shell_host.h"
+#include "tests/fixtures/shell_fixture_game/fixture_game.h"
+#include "tests/net/http_test_server.h"
+#include "tests/shell/shell_harness.h"
+
+namespace vr::test {
+namespace {
+
+struct ScriptRun {
+  int status = 0;
+  std::string out, err;
+};
+
+// Runs `script` headless on `dataDir` with the given --set assignments.
+ScriptRun runScript(const std::string& script, const std::filesystem::path& dataDir, std::vector<std::string> sets = {}) {
+  ScratchDir dir;
+  std::filesystem::path file = dir.path() / "script.txt";
+  std::ofstream(file) << script;
+  app::Options options;
+  options.headless = true;
+  options.dataDir = dataDir.string();
+  options.script = file.string();
+  sets.push_back("packages.dir=" + fixturePackagesDir().string());
+  options.sets = sets;
+  app::ShellHost host;
+  registerFixtureGameClasses(host.packageClasses());
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  ScriptRun r;
+  {
+    app::AppSession session(options, host, out, err);
+    r.status = session.run();
+  }
+  auto slurp = [](std::FILE* f) {
+    std::string text;
+    std::rewind(f);
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+    return text;
+  };
+  r.out = slurp(out);
+  r.err = slurp(err);
+  return r;
+}
+
+TEST(Program, FirstLaunchThroughTheTitleAndLanguageScreenToTheGrid) {
+  ScratchDir data;
+  ScriptRun r = runScript(R"(# first launch
+frames 180
+expect . currentLabel title
+tap title_btn
+expect . currentLabel lang
+expect StartLanguagePanelMc.l1 currentFrame 2
+tap StartLanguagePanelMc.l2
+expect Titlecontinue currentFrame 2
+tap Titlecontinue
+expect . currentLabel gameselection
+expect gameselection currentFrameLabel arabic
+expect prevBtn visible false
+settings
+)",
+                    data.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"LangEnter\":true"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"languge\":\"arabic\""), std::string::npos) << r.out;
+
+  // The next start goes from the title to the grid.
+  ScriptRun again = runScript("frames 180\ntap title_btn\nexpect . currentLabel gameselection\n", data.path());
+  EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST(Program, AShippedAndARemoteGameOpenAndAFailedLoadRetries) {
+  HttpTestServer server;
+  server.route("/Vorarevir/assets/Game5.vrpk",
+               ScriptedResponse::ok([] {
+                 auto b = readBytes(fixturePackagesDir() / "Game5.vrpk");
+                 return std::string(b.begin(), b.end());
+               }()));
+  ScratchDir data;
+  ScriptRun r = runScript(R"(frames 180
+tap title_btn
+tap StartLanguagePanelMc.l1
+tap Titlecontinue
+tap TotalLevel.L2
+wait 7000
+expect *.gameMc currentLabel start
+tap *.btnPlay
+tap *.take
+tap *.menu
+expect . currentLabel gameselection
+tap TotalLevel.L6
+wait 500
+expect refresBtn visible true
+expect txtInfo1 visible true
+tap TotalLevel.L5
+)",
+                    data.path(), {"remote.base=" + server.url("")});
+  // The grid is gone under the failed load: the last tap cannot be made.
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("TotalLevel.L5"), std::string::npos) << r.err;
+
+  ScriptRun remote = runScript(R"(frames 180
+tap title_btn
+tap TotalLevel.L5
+wait 3000
+expect *.gameMc currentLabel start
+expect LoaderBar visible false
+service ads rewarded
+settings
+)",
+                         data.path(), {"remote.base=" + server.url("")});
+  EXPECT_EQ(remote.status, 0) << remote.err;
+  EXPECT_EQ(server.hits("/Vorarevir/assets/Game5.vrpk"), 1);
+  EXPECT_NE(remote.out.find("\"tcoin\":10"), std::string::npos) << remote.out;
+  EXPECT_NE(remote.out.find("\"items\":1"), std::string::npos) << remote.out;
+}
+
+TEST(Program, IdleAndBackgroundShowThePausePopUp) {
+  ScratchDir data;
+  ScriptRun r = runScript(R"(frames 180
+tap title_btn
+tap StartLanguagePanelMc.l1
+tap Titlecontinue
+background
+expect popupMc visible true
+tap popupMc.continu
+expect popupMc visible false
+foreground
+tap TotalLevel.L1
+wait 7000
+tap *.btnPlay
+idle
+expect popupMc visible true
+tap popupMc.continu
+key back
+expect exit_panel visible true
+key back
+expect exit_panel visible false
+)",
+                    data.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+}  // namespace
+}  // namespace vr::test
