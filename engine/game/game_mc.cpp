@@ -22,7 +22,17 @@ GameMc* engineOf(const DisplayObject& obj) {
 }
 
 GameMc::GameMc() = default;
-GameMc::~GameMc() = default;
+
+GameMc::~GameMc() {
+  if (auto s = stageRef_.lock(); s && stageUpId_ != 0) s->removeEventListener(stageUpId_);
+}
+
+void GameMc::onRemovedFromStage() {
+  if (auto s = stageRef_.lock(); s && stageUpId_ != 0) s->removeEventListener(stageUpId_);
+  stageUpId_ = 0;
+  stageRef_.reset();
+  clicked_ = false;
+}
 
 void GameMc::init() {
   ContentReadResult read = readContent(params().get("content"));

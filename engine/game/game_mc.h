@@ -124,6 +124,11 @@ class GameMc : public MovieClip, public GameEngineClip, public InputSwitch {
   // Whether a slot press is in progress.
   bool clicked() const { return clicked_; }
 
+ protected:
+  // Leaving the stage (the host removes the package) ends the press and drops the
+  // listener this clip keeps on the stage.
+  void onRemovedFromStage() override;
+
  private:
   class Drops;
   friend class Drops;

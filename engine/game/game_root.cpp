@@ -20,7 +20,11 @@ void GameRootMc::frame1() {
 
 GameMc* GameRootMc::engine() const { return dynamic_cast<GameMc*>(getChildByName("gameMc").get()); }
 
-GameEngineClip* GameRootMc::gameMc() { return engine(); }
+GameEngineClip* GameRootMc::gameMc() {
+  // A package whose content could not be read offers no engine clip.
+  GameMc* e = engine();
+  return e != nullptr && e->contentLoaded() ? e : nullptr;
+}
 
 void GameRootMc::getAccess(GameHost& host, const Value& options, const std::string& language) {
   // A hand-over before the package reached the stage: its first frames run now, so

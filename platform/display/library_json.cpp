@@ -366,7 +366,7 @@ LibraryLoad loadLibrary(std::string_view text, LibraryOptions options) {
       return out;
     }
     Reader reader(options);
-    reader.onlyFields(doc, "library: ", {"symbols"});
+    if (!options.allowOtherMembers) reader.onlyFields(doc, "library: ", {"symbols"});
     if (doc["symbols"].size() > options.limits.maxSymbols) {
       out.errors.push_back("too many symbols: " + std::to_string(doc["symbols"].size()));
       return out;

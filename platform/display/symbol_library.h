@@ -84,6 +84,9 @@ struct LibraryOptions {
   const StringTable* strings = nullptr;
   // Refuse a library that names a class the registry lacks.
   bool requireClasses = true;
+  // Members of the document beside "symbols" are errors unless this is set (a game
+  // package's body carries its content tables beside its symbols).
+  bool allowOtherMembers = false;
   LibraryLimits limits;
 };
 

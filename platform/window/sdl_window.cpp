@@ -134,6 +134,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
   impl->stageHeight = options.stageHeight;
   // The stage is stretched, so filter it when it is scaled.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The back key belongs to the app (it opens the exit panel); on phones it must not
+  // also go to the system, which would close the app.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(1, options.width), std::max(1, options.height),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -213,7 +216,5 @@ void SdlWindow::setTextInput(bool on) {
 bool SdlWindow::textInput() const { return impl_->textInput; }
 
 StageFit SdlWindow::fit() const { return impl_->fit(); }
-
-unsigned int SdlWindow::id() const { return SDL_GetWindowID(impl_->window); }
 
 }  // namespace vr::window

@@ -50,8 +50,6 @@ class SdlWindow {
   void setTextInput(bool on);
   bool textInput() const;
   StageFit fit() const;
-  // The window's id, for tests that find it on the X display.
-  unsigned int id() const;
 
  private:
   struct Impl;

@@ -48,7 +48,14 @@ std::string remotePackageAddress(const config::BuildSettings& settings, int n) {
 std::filesystem::path shippedPackagesDir(const config::BuildSettings& settings,
                                          const std::filesystem::path& programDir) {
   const std::string& dir = settings.text("packages.dir");
-  return dir.empty() ? programDir / "packages" : std::filesystem::path(dir);
+  if (!dir.empty()) return dir;
+  // Installed, the packages lie beside the program; in a build tree the program is in
+  // its own folder below the one that holds them.
+  std::error_code ec;
+  std::filesystem::path beside = programDir / "packages";
+  std::filesystem::path above = programDir.parent_path() / "packages";
+  if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(above, ec)) return above;
+  return beside;
 }
 
 std::string walkthroughAddress(const config::BuildSettings& settings, int n) {

@@ -25,8 +25,8 @@ std::string packageFileName(int n);
 // address.
 std::string remotePackageAddress(const config::BuildSettings& settings, int n);
 
-// The folder of the shipped packages: the setting, or `programDir`/packages when the
-// setting is empty.
+// The folder of the shipped packages: the setting; when it is empty, `programDir`/packages,
+// or the "packages" folder one level up when only that one exists (a build tree).
 std::filesystem::path shippedPackagesDir(const config::BuildSettings& settings,
                                          const std::filesystem::path& programDir);
 

@@ -3,6 +3,13 @@
 // Add a setting with one line; the program merges this table with the platform's.
 #include "shell/config/shell_settings.h"
 
+#include <cstdint>
+#include <limits>
+
+#ifndef VR_APP_VERSION
+#error "VR_APP_VERSION must name the app's version"
+#endif
+
 namespace vr::shell {
 namespace {
 
@@ -17,10 +24,31 @@ constexpr Entry kShellSettings[] = {
     {"load.max.bytes", "67108864", Kind::Integer, "largest game package accepted, in bytes", 1024, 1073741824},
     {"store.web", "https://play.google.com", Kind::Address, "web address of the app store"},
     {"store.app.id", "air.com.vorarevir.escape", Kind::Text, "the app's own store id"},
-    {"store.outnow.id", "air.com.vorarevir.pellucine", Kind::Text, "store id of Pellucine (out-now button)"},
-    {"store.promoted.id", "air.com.vorarevir.hollisfen", Kind::Text, "store id of Hollisfen (new-game panel)"},
-    {"store.exit1.id", "air.com.vorarevir.tessivar2", Kind::Text, "store id of Tessivar2 (exit panel)"},
-    {"store.exit3.id", "air.com.vorarevir.gallowmere", Kind::Text, "store id of Gallowmere (exit panel)"},
+    // The maker's other games, by their words.
+    {"store.pellucine.id", "air.com.vorarevir.pellucine", Kind::Text,
+     "store id of Pellucine (out-now button until an alert names another, recommended tile 1)"},
+    {"store.quoranth.id", "air.com.vorarevir.quoranth", Kind::Text, "store id of Quoranth"},
+    {"store.mirekeep.id", "air.com.vorarevir.mirekeep", Kind::Text, "store id of Mirekeep"},
+    {"store.orvandel.id", "air.com.vorarevir.orvandel", Kind::Text, "store id of Orvandel"},
+    {"store.sablecrest.id", "air.com.vorarevir.sablecrest", Kind::Text, "store id of Sablecrest"},
+    {"store.gallowmere.id", "air.com.vorarevir.gallowmere", Kind::Text,
+     "store id of Gallowmere (exit panel frame 3, recommended tile 6)"},
+    {"store.tessivar.id", "air.com.vorarevir.tessivar", Kind::Text, "store id of Tessivar"},
+    {"store.tessivar2.id", "air.com.vorarevir.tessivar2", Kind::Text, "store id of Tessivar2 (exit panel frame 1)"},
+    {"store.hollisfen.id", "air.com.vorarevir.hollisfen", Kind::Text,
+     "store id of Hollisfen (new-game panel until an alert names another, exit panel frame 2)"},
+    {"store.wendlock.id", "air.com.vorarevir.wendlock", Kind::Text, "store id of Wendlock"},
+    {"store.yarrowind.id", "air.com.vorarevir.yarrowind", Kind::Text, "store id of Yarrowind"},
+    {"social.facebook.page", "https://www.facebook.com/Marrowfen", Kind::Address,
+     "the Facebook page of Marrowfen (follow-us pop-up)"},
+    {"social.twitter.page", "https://twitter.com/Marrowfen", Kind::Address,
+     "the Twitter account of Marrowfen (follow-us pop-up)"},
+    {"social.google.page", "https://plus.google.com/+Brindlewick", Kind::Address,
+     "the maker's Google+ profile (follow-us pop-up)"},
+    {"app.version", VR_APP_VERSION, Kind::Text, "the app's version number, compared with the version file's"},
+    {"gift.seed", "0", Kind::Integer, "seed of the daily gift's draw (0: from the system)", 0,
+     std::numeric_limits<std::int64_t>::max()},
+    {"ads.desktop.video.seconds", "5", Kind::Integer, "length of the desktop's placeholder rewarded video", 1, 600},
     {"ads.app.id", "ca-app-pub-0000000000000000~0000000000", Kind::Text, "ad service initialisation id"},
     {"ads.rewarded.unit", "ca-app-pub-0000000000000000/0000000000", Kind::Text, "rewarded-video ad unit id"},
     {"analytics.tracking.id", "UA-00000000-1", Kind::Text, "analytics tracking id"},

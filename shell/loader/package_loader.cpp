@@ -47,63 +47,6 @@ std::string readFile(const std::string& path, std::size_t maxBytes, std::vector<
   return {};
 }
 
-// The text of the value of `key` in the top-level object of `json`, which must be
-// valid JSON (the package check has read it); empty when there is no such member.
-// A scan of the structure only: strings (with their escapes) are skipped whole, and
-// brackets counted outside them.
-std::string_view memberText(std::string_view json, std::string_view key) {
-  std::size_t i = 0, n = json.size();
-  auto skipBlank = [&] {
-    while (i < n && (json[i] == ' ' || json[i] == '\t' || json[i] == '\n' || json[i] == '\r')) ++i;
-  };
-  // Moves past the string starting at i (json[i] == '"'); returns its raw text.
-  auto skipString = [&]() -> std::string_view {
-    std::size_t start = ++i;
-    while (i < n && json[i] != '"') i += json[i] == '\\' ? 2 : 1;
-    std::string_view raw = json.substr(start, std::min(i, n) - start);
-    ++i;
-    return raw;
-  };
-  // Moves past the value starting at i.
-  auto skipValue = [&] {
-    if (i < n && json[i] == '"') return void(skipString());
-    int depth = 0;
-    while (i < n) {
-      char c = json[i];
-      if (c == '"') {
-        skipString();
-        continue;
-      }
-      if (c == '{' || c == '[') ++depth;
-      if (c == '}' || c == ']') {
-        if (depth == 0) return;
-        if (--depth == 0) return void(++i);
-      }
-      if (depth == 0 && c == ',') return;
-      ++i;
-    }
-  };
-  skipBlank();
-  if (i >= n || json[i] != '{') return {};
-  ++i;
-  while (i < n) {
-    skipBlank();
-    if (i >= n || json[i] != '"') return {};
-    std::string_view name = skipString();
-    skipBlank();
-    if (i >= n || json[i] != ':') return {};
-    ++i;
-    skipBlank();
-    std::size_t start = i;
-    skipValue();
-    if (name == key) return json.substr(start, i - start);
-    skipBlank();
-    if (i >= n || json[i] != ',') return {};
-    ++i;
-  }
-  return {};
-}
-
 // Whether an address names the web (http or https, in any case) rather than a file.
 bool namesTheWeb(std::string_view address) {
   std::string head(address.substr(0, 8));
@@ -127,15 +70,8 @@ OpenedPackage openPackage(std::span<const std::uint8_t> bytes, int expectedGame,
   options.requireClasses = true;
   // The symbol library is the body's "symbols"; the rest ("content") is for the
   // package's own classes, which find it in their symbols' parameters.
-  std::string_view symbolsText = memberText(file->body, "symbols");
-  if (symbolsText.empty()) {
-    out.error = "the package body has no symbols";
-    return out;
-  }
-  std::string symbols;
-  symbols.reserve(symbolsText.size() + 16);
-  symbols.append("{\"symbols\":").append(symbolsText).append("}");
-  LibraryLoad load = loadLibrary(symbols, options);
+  options.allowOtherMembers = true;
+  LibraryLoad load = loadLibrary(file->body, options);
   if (!load.ok()) {
     out.error = "the package's symbols are not sound: " + joined(load.errors);
     return out;

@@ -9,6 +9,7 @@
 #include "shell/clips/language_label.h"
 #include "shell/clips/language_panel.h"
 #include "shell/clips/popups.h"
+#include "shell/root/promotion_clips.h"
 #include "shell/root/shell_root.h"
 
 namespace vr::shell {
@@ -32,6 +33,7 @@ void registerShellClasses(ClassRegistry& registry, const ShellContext& context) 
   registry.add<LoginPopupMc>("LoginPopupMc");
   registry.add<StartLanguagePanelMc>("StartLanguagePanelMc");
   registry.add<LanguagePanelMc>("LanguagePanelMc");
+  registerPromotionClasses(registry);
 }
 
 ShellApp::ShellApp(ShellContext context) : context_(std::move(context)) {}

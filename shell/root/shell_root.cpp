@@ -6,6 +6,7 @@
 #include "platform/display/runtime.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "platform/net/web_loader.h"
 #include "shell/clips/language_label.h"
 
 namespace vr::shell {
@@ -15,8 +16,8 @@ namespace {
 SettingsDefaults defaultsFrom(const config::BuildSettings* settings) {
   SettingsDefaults d;
   if (settings != nullptr) {
-    d.outnow_airId = settings->text("store.outnow.id");
-    d.gameNameAir = settings->text("store.promoted.id");
+    d.outnow_airId = settings->text("store.pellucine.id");
+    d.gameNameAir = settings->text("store.hollisfen.id");
   }
   return d;
 }
@@ -27,6 +28,7 @@ ShellRootMc::ShellRootMc(ShellContext context)
     : context_(std::move(context)), state_(defaultsFrom(context_.settings)), file_(state_, context_.storage) {
   // The balance refresh that ends the read of the settings file shows the balance too.
   file_.setUpdateCoins([this] { updateCoins(); });
+  if (context_.settings != nullptr) Airid = context_.settings->text("store.app.id");
 }
 
 ShellRootMc::~ShellRootMc() {
@@ -42,6 +44,9 @@ ShellRootMc::~ShellRootMc() {
   }
   // A load in flight must not call back into a root that is gone.
   loader.reset();
+  if (context_.web != nullptr) {
+    for (std::uint64_t id : requests_) context_.web->cancel(id);
+  }
 }
 
 void ShellRootMc::init() {

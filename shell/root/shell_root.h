@@ -17,18 +17,26 @@
 //   game_host.cpp         frame 4: loading a package, errors and retry, hand-over
 //   hosted_game.cpp       completion, main menu, walkthrough, in-game language, pause
 //   outside_services.cpp  analytics, ads, push, social, game services, rating, reachability
-//   coins.cpp             the balance and the earn-coins panel (gift: later)
-//   promotion.cpp         promotion panels and the new-game alert (filled in later)
+//   coins.cpp             the balance and the earn-coins panel, the share and video rewards
+//   gift.cpp              the daily gift: its countdown, the box and its opening
+//   promotion.cpp         the new-game alert and its pictures, the new-game panel, the
+//                         out-now button, the recommended panels, links, the update check
+//   promotion_clips.cpp   the clip families of promotion and the gift (own header)
 //   back_key.cpp          the back key and the exit panel
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/host/host_contract.h"
 #include "platform/display/movie_clip.h"
 #include "shell/clips/clip_host.h"
+#include "shell/coins/earn_coins_rules.h"
+#include "shell/gift/gift_draw.h"
 #include "shell/loader/package_loader.h"
 #include "shell/root/shell_context.h"
 #include "shell/settings/settings_file.h"
@@ -49,10 +57,6 @@ class ShellRootMc final : public MovieClip, public GameHost, public ClipHost {
   static constexpr int kLoaderStartFrame = 102;
   static constexpr int kLoaderEndFrame = 131;
   static constexpr int kPlayPanelEnd = 2178;
-  // Coin rewards, and the reason the earn-coins panel was opened.
-  static constexpr int WATCH_VIDEO_COINS = 10;
-  static constexpr int FB_SHARE_COINS = 50;
-  static constexpr int JUST_EARN_COINS = 0;
   // Where the promotion overlay sits on a finished game's engine clip.
   static constexpr double kOverlayX = 45;
   static constexpr double kOverlayY = 300;
@@ -195,23 +199,70 @@ class ShellRootMc final : public MovieClip, public GameHost, public ClipHost {
   // Opens a web page built from settings; nothing opens for an empty address.
   void openPage(const std::string& address);
 
-  // ---- coins (the gift and the share come later) ----
+  // ---- coins and the earn-coins panel ----
+  bool isTwitterAvaiable = true;  // the second share tile (nothing changes it)
+  bool isGoogleAvaiable = true;   // the third share tile (nothing changes it)
   void CoinFun();
   void updateCoins();
   void bindEarnCoins();
   void earnCoins(int state = JUST_EARN_COINS);
   void showCoinsPanel(bool show);
+  void addEarnCoinPanel();
   void checkALLOffers();
+  void earnCoinsActivity(Event& e);
+  void postFun();
+  void postFun1();
+  void doFacebookAction();
+  void FBShareSuccess();
+  void doPromoCodeAction();
   void checkYouHaveEnoughCoins();
   void doWatchVideoAction();
   void WatchVideoSuccess();
-  void Gifttimer();
 
-  // ---- promotion (filled in later) ----
+  // ---- the daily gift ----
+  TimerId GidT2T = 0;  // the countdown's 1-second interval (0: none runs)
+  double randNo1 = 0;  // the amount of the gift being opened
+  double GetId = 0;    // the frame of the amount display: 1 = 50, 2 = 75, 3 = 100
+  void Gifttimer();
+  // One tick of the countdown (at once and every second).
+  void GiftTimerTick();
+  void stopGiftTimer();
+  void doGiftBoxAction();
+  void openGift();
+  void boxcoiFin();
+  void FinboxFun();
+  void getCoinFromGiftBox(double amount);
+  // The earn-coins panel's gift box and countdown (null off game selection).
+  std::shared_ptr<MovieClip> giftBox() const;
+
+  // ---- promotion ----
+  std::string Airid;  // the app's own store id, compared with `gameNameAir`
+  // The app's own store page.
+  std::string _urlStr() const;
   void load_newgamefun1();
+  void processXML1(const std::vector<std::uint8_t>& file);
+  void banner_Fun(const std::vector<std::uint8_t>& file);
+  void iconimg_Fun(const std::vector<std::uint8_t>& file);
+  void retriveImge();
+  void retriveImge1();
+  // The out-now button of the title (`outnow_airId`) and the new-game panel's play
+  // button (`gameNameAir`).
+  enum class StoreButton { OutNow, NewGamePanel };
+  void out_btn_fun(StoreButton button);
+  void closepanel();
   void setUpTitlePromotion();
   void setUpSelectionPromotion();
   void newGamePanelEntry();
+  // Tile `v`k of a recommended-games panel; `title`: the title's panel, else game
+  // selection's.
+  void recommendedTileClicked(bool title, int k);
+  // A member of the store-link family: the store page of `game` ("": the app's own).
+  void promoLinkClicked(std::string_view game, bool english, std::string_view source);
+  // A member of the social-link family: the page of its setting.
+  void socialLinkClicked(std::string_view pageSetting);
+  // The update pop-up's check: asks for the version file; `onNewer` runs when the
+  // app's version is below the file's.
+  void checkForUpdate(std::function<void()> onNewer);
 
   // ---- back key ----
   void buttonPressed(Event& e);
@@ -246,6 +297,12 @@ class ShellRootMc final : public MovieClip, public GameHost, public ClipHost {
   ListenerId backKeyListener_ = 0;
   std::weak_ptr<MovieClip> mcEarnCoins_;
   std::weak_ptr<TextField> txtCoins_EarnCoins_;
+  ListenerId earnCoinsPress_ = 0;
+  std::unique_ptr<GiftRandom> giftRandom_;
+  // Fetches `url` (at most `maxBytes`); `onBytes` gets the body of a success. Failures
+  // are ignored. Transfers still running when the root goes are cancelled.
+  void fetch(const std::string& url, std::size_t maxBytes, std::function<void(const std::vector<std::uint8_t>&)> onBytes);
+  std::vector<std::uint64_t> requests_;
 };
 
 }  // namespace vr::shell

@@ -149,3 +149,80 @@ TEST(NavigationTableTest, FirstMatchingRowActs) {
 
 }  // namespace
 }  // namespace vr::engine
+
+namespace vr::engine {
+namespace {
+
+// Games 1 and 2's navigation-name tables as content data.
+std::vector<NavRow> navigationOf(const std::string& rows) {
+  std::string error;
+  auto v = parseJsonValue(R"({"profile": {"game": 1, "startLabel": "main1",
+      "screens": {"start": 1, "inst": 11, "game": 21, "cong": 91}, "navigation": )" + rows +
+                              R"(}, "flags": [], "views": [], "items": []})",
+                          &error);
+  ContentReadResult r = readContent(*v);
+  EXPECT_TRUE(r.ok()) << r.errors.front();
+  return r.content.profile.navigation;
+}
+
+TEST(NavigationTableTest, TheTablesOfGamesOneAndTwoDispatchAsTheirGamesDo) {
+  auto game1 = navigationOf(R"([
+    {"names": ["downbtn"], "action": "back", "sound": "after"},
+    {"names": ["closeBtn"], "action": "closeInner"},
+    {"names": ["clstn"], "action": "returnLast", "sound": "before"},
+    {"names": ["main", "main1", "main2", "main3", "main4"], "action": "show", "sound": "before"},
+    {"names": ["bmain2"], "action": "show", "label": "main2", "sound": "before"},
+    {"names": ["bmain4"], "action": "show", "label": "main4", "sound": "before"},
+    {"names": ["bmain3"], "action": "show", "label": "main3", "sound": "before"},
+    {"names": ["bzoom3"], "action": "nothing"},
+    {"names": ["bzoom1"], "action": "show", "label": "zoom1"},
+    {"names": ["bzoom32"], "action": "show", "label": "zoom32", "sound": "before"},
+    {"names": ["bzoom9"], "action": "show", "label": "zoom9", "sound": "before"},
+    {"names": ["dmain3"], "action": "show", "label": "main3", "sound": "before"},
+    {"names": ["main6", "iner2"], "action": "show"},
+    {"contains": "zoom", "action": "show", "sound": "after"}])");
+  auto game2 = navigationOf(R"([
+    {"names": ["downbtn"], "action": "back", "sound": "before"},
+    {"names": ["closeBtn"], "action": "returnLast", "sound": "before"},
+    {"names": ["closeBtn1"], "action": "closeInner"},
+    {"names": ["main1"], "action": "show", "sound": "before"},
+    {"names": ["main2", "bmain2"], "action": "show", "label": "main2", "sound": "before"},
+    {"names": ["main3", "bmain3"], "action": "show", "label": "main3", "sound": "before"},
+    {"names": ["main4", "bmain4"], "action": "show", "label": "main4", "sound": "before"},
+    {"names": ["iner8"], "action": "show", "sound": "before"},
+    {"contains": "zoom", "action": "show", "sound": "after"}])");
+  struct Case {
+    const std::vector<NavRow>* table;
+    const char* name;
+    NavAction action;
+    const char* target;
+    NavSound sound;
+  };
+  const Case cases[] = {
+      {&game1, "bzoom3", NavAction::Nothing, "", NavSound::None},
+      {&game1, "bzoom1", NavAction::Show, "zoom1", NavSound::None},
+      {&game1, "zoom17", NavAction::Show, "zoom17", NavSound::After},
+      {&game1, "bmain4", NavAction::Show, "main4", NavSound::Before},
+      {&game1, "iner2", NavAction::Show, "iner2", NavSound::None},
+      {&game1, "downbtn", NavAction::Back, "", NavSound::After},
+      {&game1, "clstn", NavAction::ReturnLast, "", NavSound::Before},
+      {&game2, "downbtn", NavAction::Back, "", NavSound::Before},
+      {&game2, "closeBtn", NavAction::ReturnLast, "", NavSound::Before},
+      {&game2, "closeBtn1", NavAction::CloseInner, "", NavSound::None},
+      {&game2, "bmain3", NavAction::Show, "main3", NavSound::Before},
+      {&game2, "bzoom1", NavAction::Show, "bzoom1", NavSound::After},
+  };
+  for (const Case& c : cases) {
+    const NavRow* row = findNavRow(*c.table, c.name);
+    ASSERT_NE(row, nullptr) << c.name;
+    EXPECT_EQ(row->action, c.action) << c.name;
+    EXPECT_EQ(row->sound, c.sound) << c.name;
+    if (c.action == NavAction::Show) {
+      EXPECT_EQ(navTarget(*row, c.name), c.target) << c.name;
+    }
+  }
+  EXPECT_EQ(findNavRow(game2, "clstn"), nullptr);
+}
+
+}  // namespace
+}  // namespace vr::engine

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/package/package_builder.h"
 #include "fixture_test_base.h"
 
@@ -228,6 +230,22 @@ TEST_F(FamilyTest, AFarPictureWithItsOwnItemHidesOnlyTheItem) {
   g.engine().showView("main1");
   EXPECT_TRUE(g.at("far")->visible());
   EXPECT_FALSE(g.at("far.oc")->visible());
+}
+
+}  // namespace
+}  // namespace vr::engine::testing
+
+namespace vr::engine::testing {
+namespace {
+
+TEST_F(FamilyTest, APackageWhoseContentCannotBeReadOffersNoEngineClip) {
+  nlohmann::ordered_json body = nlohmann::ordered_json::parse(rigBody());
+  body["symbols"]["GameRootMc"]["children"][0]["params"]["content"]["profile"]["game"] = "twelve";
+  FixtureGame g(host12, body.dump());
+  g.handOver();
+  EXPECT_EQ(g.root().gameMc(), nullptr);
+  EXPECT_FALSE(g.engine().contentErrors().empty());
+  EXPECT_EQ(host12.count("storeData1"), 0);
 }
 
 }  // namespace

@@ -257,3 +257,21 @@ TEST_F(FaultTest, AnEmptyBackTargetOrReturnLabelLeavesTheView) {
 
 }  // namespace
 }  // namespace vr::engine::testing
+
+namespace vr::engine::testing {
+namespace {
+
+TEST_F(FaultTest, APackageRemovedWithoutItsOwnMainMenuLeavesNothingBehindOnTheStage) {
+  auto g = std::make_unique<FixtureGame>(host);
+  newGame(*g);
+  Stage& stage = g->stage();
+  g->unload();
+  // The engine clip is gone; a release on the stage reaches nothing of it.
+  g->root().removeChildren();
+  stage.pointerDown({100, 100});
+  stage.pointerUp({100, 100});
+  EXPECT_FALSE(stage.hasEventListener(events::kMouseUp));
+}
+
+}  // namespace
+}  // namespace vr::engine::testing

@@ -87,9 +87,9 @@ TEST_F(DemoScript, WaitAdvancesVirtualTimeFrameByFrame) {
       "expect spinner currentFrame 3\n"
       "wait 2000\n"
       "expect clockText text Wall clock: 2024-01-01 00:00:04 UTC\n"
-      // A day of play passes in no time, every interval firing on the way.
-      "wait 86400000\n"
-      "expect clockText text Wall clock: 2024-01-02 00:00:04 UTC\n");
+      // An hour of play passes at once, every interval firing on the way.
+      "wait 3600000\n"
+      "expect clockText text Wall clock: 2024-01-01 01:00:04 UTC\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "platform/config/build_settings.h"
-#include "shell/promotion/promotion_settings.h"
+#include "shell/config/shell_settings.h"
 #include "shell/promotion/promotion_tables.h"
 
 namespace vr::shell {
 namespace {
 
 TEST(PromotionTables, EveryGameNamedByATableHasAStoreIdSetting) {
-  config::BuildSettings s({promotionSettings()});
+  config::BuildSettings s({config::platformSettings(), shellSettings()});
   std::set<std::string_view> words;
   for (int k = 1; k <= kRecommendedTiles; ++k) words.insert(recommendedGame(k));
   for (const PromoLink& l : promoLinks())

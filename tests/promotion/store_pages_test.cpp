@@ -4,20 +4,19 @@
 #include <string>
 
 #include "platform/browser/web_url.h"
-#include "shell/promotion/promotion_settings.h"
+#include "shell/config/shell_settings.h"
 #include "shell/promotion/store_pages.h"
 
 namespace vr::shell {
 namespace {
 
-constexpr config::Entry kHostSettings[] = {
-    {"remote.base", "https://storage.example", config::Kind::Address, ""},
-    {"store.web", "https://play.google.com", config::Kind::Address, ""},
-    {"store.app.id", "air.com.own.app", config::Kind::Text, ""},
-    {"walkthrough.host", "http://walk.example", config::Kind::Address, ""},
-};
-
-config::BuildSettings makeSettings() { return config::BuildSettings({kHostSettings, promotionSettings()}); }
+config::BuildSettings makeSettings() {
+  config::BuildSettings s({config::platformSettings(), shellSettings()});
+  EXPECT_EQ(s.set("remote.base", "https://storage.example"), "");
+  EXPECT_EQ(s.set("store.app.id", "air.com.own.app"), "");
+  EXPECT_EQ(s.set("walkthrough.host", "http://walk.example"), "");
+  return s;
+}
 
 TEST(StorePages, PagesOfStoreIds) {
   config::BuildSettings s = makeSettings();

@@ -1,5 +1,6 @@
 // Addresses built from the build settings: packages, walkthrough and store pages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/config/build_settings.h"
 #include "shell/config/addresses.h"
@@ -24,6 +25,19 @@ TEST(Addresses, ShippedPackagesLiveBesideTheProgramUnlessSet) {
   ASSERT_EQ(s.set("packages.dir", "/tmp/p"), "");
   EXPECT_EQ(shippedPackagesDir(s, "/opt/app"), std::filesystem::path("/tmp/p"));
   EXPECT_EQ(packageFileName(3), "Game3.vrpk");
+}
+
+TEST(Addresses, ABuildTreeFindsThePackagesAboveTheProgram) {
+  config::BuildSettings s = makeSettings();
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("vr-addresses-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "app");
+  EXPECT_EQ(shippedPackagesDir(s, root / "app"), root / "app/packages");
+  std::filesystem::create_directories(root / "packages");
+  EXPECT_EQ(shippedPackagesDir(s, root / "app"), root / "packages");
+  std::filesystem::create_directories(root / "app/packages");
+  EXPECT_EQ(shippedPackagesDir(s, root / "app"), root / "app/packages");
+  std::filesystem::remove_all(root);
 }
 
 TEST(Addresses, WalkthroughPagesAreWebAddressesOnTheWalkthroughHost) {

@@ -134,7 +134,7 @@ TEST_F(Screens, TheBackKeyShowsAndHidesTheExitPanelAndRotatesItsPromotion) {
   EXPECT_EQ(h.services.analytics.events.back().action, "Exit-Corvanth=====0");
   ASSERT_EQ(h.browser.opened().size(), 1u);
   EXPECT_EQ(h.browser.opened()[0],
-            "https://play.google.com/store/apps/details?id=" + h.settings.text("store.promoted.id") + "&hl=en");
+            "https://play.google.com/store/apps/details?id=" + h.settings.text("store.hollisfen.id") + "&hl=en");
   ASSERT_TRUE(h.tap("exit_panel.exit_btn"));
   EXPECT_TRUE(h.exitRequested);
 }

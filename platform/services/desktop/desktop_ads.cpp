@@ -24,7 +24,6 @@ DesktopAds::DesktopAds(Runtime& runtime, double videoSeconds)
     : runtime_(runtime), videoMs_(videoSeconds > 0 ? videoSeconds * 1000 : 1000) {}
 
 DesktopAds::~DesktopAds() {
-  if (loadTimer_ != 0) runtime_.clearTimeout(loadTimer_);
   if (dialog_) dialog_->close();
 }
 
@@ -38,11 +37,13 @@ void DesktopAds::loadRewardedVideo(const std::string& adUnitId, bool showWhenLoa
   (void)adUnitId;
   if (loading_ || dialog_) return;
   loading_ = true;
-  loadTimer_ = runtime_.setTimeout(kLoadMs, [this, showWhenLoaded] {
-    loadTimer_ = 0;
-    loading_ = false;
-    if (showWhenLoaded) show();
-  });
+  runtime_.setTimeout(
+      kLoadMs,
+      [this, showWhenLoaded] {
+        loading_ = false;
+        if (showWhenLoaded) show();
+      },
+      Binding::to(alive_));
 }
 
 void DesktopAds::show() {

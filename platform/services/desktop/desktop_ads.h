@@ -11,6 +11,7 @@
 #include "platform/services/ad_service.h"
 
 namespace vr {
+class DisplayObject;
 class Runtime;
 }
 
@@ -45,11 +46,11 @@ class DesktopAds final : public AdService {
   std::string appId_;
   Listeners listeners_;
   bool loading_ = false;
-  std::uint64_t loadTimer_ = 0;
   std::shared_ptr<ServiceDialog> dialog_;
   std::shared_ptr<DisplayObject> bar_;
   double playedMs_ = 0;
   bool rewarded_ = false;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // ends this service's timers
 };
 
 }  // namespace vr::services

@@ -47,9 +47,12 @@ void DesktopSocial::logIn(const std::vector<std::string>& permissions) {
 void DesktopSocial::shareDialog(const ShareContent& content, std::function<void(ShareResult)> done) {
   if (dialog_) {
     // One dialog at a time: the second one fails, as the real dialog would.
-    runtime_.setTimeout(1, [done = std::move(done)] {
-      if (done) done(ShareResult::Failed);
-    });
+    runtime_.setTimeout(
+        1,
+        [done = std::move(done)] {
+          if (done) done(ShareResult::Failed);
+        },
+        Binding::to(alive_));
     return;
   }
   auto shared = std::make_shared<std::function<void(ShareResult)>>(std::move(done));

@@ -41,6 +41,7 @@ class DesktopSocial final : public SocialService {
   Listeners listeners_;
   bool loggedIn_ = false;
   std::shared_ptr<ServiceDialog> dialog_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // ends this service's timers
 };
 
 }  // namespace vr::services
