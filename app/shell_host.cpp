@@ -8,6 +8,9 @@
 #include "platform/browser/desktop_browser.h"
 #include "platform/browser/recording_browser.h"
 #include "platform/display/runtime.h"
+#include "platform/services/desktop/desktop_services.h"
+#include "platform/services/scripted/scripted_services.h"
+#include "shell/promotion/store_pages.h"
 #include "shell/config/shell_settings.h"
 #include "shell/root/shell_app.h"
 #include "shell/root/shell_root.h"
@@ -32,9 +35,17 @@ std::vector<config::Table> ShellHost::settingsTables() const { return {shell::sh
 
 std::string ShellHost::start(AppContext& context) {
   if (context.headless) {
-    browser_ = std::make_unique<RecordingBrowser>();
+    auto recording = std::make_unique<RecordingBrowser>();
+    recordingBrowser_ = recording.get();
+    browser_ = std::move(recording);
   } else {
     browser_ = std::make_unique<DesktopBrowser>();
+    services::DesktopOptions options;
+    options.dataDir = context.dataDir;
+    options.browser = browser_.get();
+    options.ratingPage = shell::ownStorePage(context.settings);
+    options.videoSeconds = static_cast<double>(context.settings.integer("ads.desktop.video.seconds"));
+    desktop_ = std::make_unique<services::DesktopServices>(context.runtime, std::move(options));
   }
   engine::registerEngineClasses(packageClasses_);
   engine::EngineServices& engine = engine::engineServices();
@@ -48,7 +59,7 @@ std::string ShellHost::start(AppContext& context) {
   sc.sound = &context.sound;
   sc.browser = browser_.get();
   sc.web = &context.web;
-  sc.services = services_.services();
+  sc.services = desktop_ ? desktop_->services() : services_.services();
   sc.programDir = programFolder();
   sc.packageClasses = &packageClasses_;
   Runtime* runtime = &context.runtime;
@@ -62,19 +73,16 @@ DisplayObject* ShellHost::root() { return shell_ ? shell_->root() : nullptr; }
 Value ShellHost::settingsObject() { return shell_ ? shell_->settingsObject() : Value::newObject(); }
 
 void ShellHost::registerServices(headless::ServiceRegistry& registry) {
-  for (const std::string& name : services::RecordingServices::serviceNames()) {
-    registry.add(name, [this, name](const std::string& event, const std::vector<std::string>& args) {
-      headless::ServiceReply reply;
-      reply.error = services_.script(name, event, args);
-      reply.ok = reply.error.empty();
-      return reply;
-    });
-  }
+  // A script answers for the recording stand-ins; the window's services answer for
+  // themselves.
+  if (!desktop_) services::registerScriptedServices(registry, services_, recordingBrowser_);
 }
 
 void ShellHost::stop() {
   if (shell_) shell_->stop();
   shell_.reset();
+  // The desktop services live on the runtime's stage and clock: they go before it.
+  desktop_.reset();
   engine::EngineServices& engine = engine::engineServices();
   if (engine.browser == browser_.get()) engine.browser = nullptr;
   engine.sound = nullptr;

@@ -1,10 +1,9 @@
-// Names the host the program runs. Until the shell exists it is the demo stage; the
-// shell replaces this one line with its own host.
+// Names the host the program runs: the app shell.
 #include "app/app_host.h"
-#include "app/demo_stage.h"
+#include "app/shell_host.h"
 
 namespace vr::app {
 
-std::unique_ptr<AppHost> makeAppHost() { return std::make_unique<DemoHost>(); }
+std::unique_ptr<AppHost> makeAppHost() { return std::make_unique<ShellHost>(); }
 
 }  // namespace vr::app

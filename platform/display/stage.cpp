@@ -29,6 +29,12 @@ bool contentHit(DisplayObject& o, const Matrix& parent, Point p) {
   return false;
 }
 
+// A container or a text that is not mouse-enabled is transparent to the pointer where
+// no child of its takes the point; plain art (shapes, bitmaps) is not.
+bool passesThrough(DisplayObject& o) {
+  return (o.asContainer() != nullptr || o.asText() != nullptr) && !o.mouseEnabled();
+}
+
 // The pointer target below `o` (see stage.h): `hit` tells whether visible content of
 // `o` is under the point, `target` the object that takes it (null: let a parent take it).
 Hit hitTest(DisplayObject& o, const Matrix& parent, Point p) {
@@ -41,11 +47,21 @@ Hit hitTest(DisplayObject& o, const Matrix& parent, Point p) {
   if (c) {
     // Children are looked at topmost first; the container's own art lies beneath them.
     std::vector<DisplayObjectPtr> kids = c->children();
+    bool passedThrough = false;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       Hit h = hitTest(**it, m, p);
       if (h.target) return h;
-      if (h.hit) return {true, self};
+      if (!h.hit) continue;
+      // A hit on plain art (a shape, a bitmap) belongs to the container; a container
+      // or text that takes no mouse lets the point through to what lies beneath it (a
+      // decoration or a label placed over a button).
+      if (passesThrough(**it)) {
+        passedThrough = true;
+        continue;
+      }
+      return {true, self};
     }
+    if (passedThrough) return {true, self};
   }
   Rect own = o.contentBounds();
   if (!own.empty() && m.mapRect(own).contains(p)) return {true, self};
@@ -85,13 +101,13 @@ Stage::~Stage() {
 }
 
 DisplayObject* Stage::targetAt(Point p) {
-  Hit h{};
   std::vector<DisplayObjectPtr> kids = children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    h = hitTest(**it, Matrix(), p);
-    if (h.target || h.hit) break;
+    Hit k = hitTest(**it, Matrix(), p);
+    if (k.target) return k.target;
+    if (k.hit && !passesThrough(**it)) break;
   }
-  return h.target ? h.target : this;
+  return this;
 }
 
 bool Stage::wantsHandCursor() const {

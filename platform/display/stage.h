@@ -8,7 +8,9 @@
 //   pointer is hit; the target is the deepest mouse-enabled object on the way from it
 //   up to the stage, except that a container with mouseChildren false on that way
 //   takes the hit itself (or passes it to its nearest enabled parent when it is not
-//   mouse-enabled either). A mask cuts what can be hit. Nothing hit: the stage.
+//   mouse-enabled either). A container or text that is not mouse-enabled is transparent where
+//   none of its children takes the point: what lies beneath it (a button under a
+//   decoration) is looked at next. A mask cuts what can be hit. Nothing hit: the stage.
 // - pointerDown sends mouseDown to the target; pointerUp sends mouseUp, and click
 //   when the release has the same target as the press. pointerMove sends mouseMove
 //   and moves a dragged object. mouseOut and mouseOver follow the object under the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/graphics/canvas.h"
 
@@ -127,6 +128,16 @@ SdlWindow::~SdlWindow() = default;
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a player would be
+  // left with an invisible program. Those run only when asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+    error = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();

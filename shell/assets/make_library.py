@@ -207,9 +207,11 @@ def build_popups():
 
     # The promotion overlay laid over a finished game.
     translated("MoreGamesText", "mcmorebtn", [0, 0, 200, 40], size=22, bold=True, cls="LanguageLabelMc_closed")
-    clip("MoreGames", [child(shape("MoreGamesArt", [rrect(0, 0, 240, 110, 14, "#E0263148", GOLD, 3)] +
-                                   [rect(20 + 70 * k, 55, 50, 44, hue_color(300 + 50 * k)) for k in range(3)])),
-                       child("MoreGamesText", "txt", x=20, y=8)])
+    build_promo_links()
+    clip("MoreGames", [child(shape("MoreGamesArt", [rrect(0, 0, 240, 110, 14, "#E0263148", GOLD, 3)])),
+                       child("MoreGamesText", "txt", x=20, y=2)] +
+         [child("PromoLinkMc_" + g, "link" + g, x=22 + 70 * k, y=36)
+          for k, g in enumerate(["Sablecrest", "Wendlock", "Own"])])
 
 
 # ---------------------------------------------------------------- screens
@@ -244,10 +246,12 @@ def build_title():
     label_button("MoreButton2", "mcmorebtn", 170, 44, size=18, fill=PANEL)
     translated("RecommendedText2", "recommendbtn", [0, 0, 300, 36], size=22, bold=True,
                cls="LanguageLabelMc_closed")
-    build_recommended_panel("RecommendedPanel2")
+    build_recommended_panel("RecommendedPanel2", "RecommendedGamesMc_title")
+    build_update_popup()
+    build_promo_links()
 
 
-def build_recommended_panel(name):
+def build_recommended_panel(name, cls):
     names = ["Pellucine", "Quoranth", "Mirekeep", "Orvandel", "Sablecrest", "Gallowmere"]
     kids = [child(shape(name + "Art", [rrect(0, 0, 520, 230, 16, PANEL, GOLD, 3)]))]
     for k in range(1, 7):
@@ -257,7 +261,7 @@ def build_recommended_panel(name):
         cap = shape("%sCaption%d" % (name, k), [text(0, 0, 80, 24, names[k - 1], size=13)])
         kids.append(child(tile, "v%d" % k, x=20 + (k - 1) * 84, y=40))
         kids.append(child(cap, "txt%d" % k, x=15 + (k - 1) * 84, y=140))
-    return clip(name, kids, cls="FrameStopMc")
+    return clip(name, kids, cls=cls)
 
 
 def build_languages():
@@ -330,7 +334,7 @@ def build_grid():
     label_button("MoreButton", "mcmorebtn", 150, 40, size=16, fill=PANEL)
     translated("RecommendedText", "recommendbtn", [0, 0, 300, 36], size=22, bold=True,
                cls="LanguageLabelMc_closed")
-    build_recommended_panel("RecommendedPanel")
+    build_recommended_panel("RecommendedPanel", "RecommendedGamesMc_gameselect")
     translated("GridHeading", "gameselection", [0, 0, 360, 40], size=26, bold=True, cls="LanguageLabelMc_closed")
     shape("CoinIcon", [ellipse(0, 0, 30, 30, GOLD, "#A07010", 2), text(0, 0, 30, 30, "$", size=18, bold=True,
                                                                      color="#805000")])
@@ -338,8 +342,7 @@ def build_grid():
                      "text": {"text": "0", "size": 22, "bold": True, "color": GOLD, "align": "left"}})
     shape("GridArt", [rect(0, 0, W, H, NAVY), rect(0, 0, W, 58, "#141A28"), rect(0, 412, W, 68, "#141A28")])
 
-    # New-game panel, earn-coins panel and follow-us pop-up: their full behaviour comes
-    # with the coins, gift and promotion; here they exist with the children scripts name.
+    # The new-game panel, the earn-coins panel and the follow-us pop-up.
     label_button("PlayGameButton", "play_Game", 180, 50, fill=GREEN)
     clip("NewGamePanelMc", [child(backdrop_name()),
                             child(shape("NewGameArt", [rrect(80, 20, 640, 440, 16, PANEL, GOLD, 3)])),
@@ -348,13 +351,9 @@ def build_grid():
                             child("PlayGameButton", "play_Game", x=310, y=395)], cls="FrameStopMc")
     add("PanelCoinText", {"kind": "text", "box": [0, 0, 120, 34],
                           "text": {"text": "0", "size": 24, "bold": True, "color": GOLD, "align": "left"}})
-    clip("EarnCoinsMc", [child(backdrop_name()),
-                         child(shape("EarnCoinsArt", [rrect(150, 60, 500, 360, 18, PANEL, GOLD, 3)])),
-                         child("CoinIcon", "", x=330, y=85),
-                         child("PanelCoinText", "txtCoins", x=368, y=84),
-                         child("CloseButton", "btnClose", x=630, y=42)], cls="FrameStopMc")
+    build_earn_coins()
     translated("FollowText", "socialPopUps", [0, 0, 300, 40], size=24, bold=True, cls="LanguageLabelMc_closed")
-    social = [clip("SocialButton%d" % k, [], cls="FrameStopMc",
+    social = [clip("SocialButton%d" % k, [], cls="SocialLinkMc",
                    art=[ellipse(0, 0, 56, 56, c, "#FFFFFF", 2), text(0, 0, 56, 56, l, size=26, bold=True)])
               for k, (c, l) in enumerate([("#3B5998", "f"), ("#1DA1F2", "t"), ("#DB4437", "g")], start=1)]
     clip("SocialPopUpsMc", [child(shape("SocialArt", [rrect(0, 0, 340, 170, 16, PANEL, GOLD, 3)])),
@@ -362,7 +361,131 @@ def build_grid():
                             child(social[0], "facebook_btn", x=50, y=80),
                             child(social[1], "twitter_btn", x=142, y=80),
                             child(social[2], "google_btn", x=234, y=80),
-                            child("CloseButton", "mcClose", x=318, y=-14)], frames=2, cls="FrameStopMc")
+                            child("CloseButton", "mcClose", x=318, y=-14)], frames=2, cls="SocialPopUpsMc")
+
+
+_promo_links_built = []
+
+
+def build_promo_links():
+    """The store links `PromoLinkMc`: a small door with the game's initial and its name."""
+    if _promo_links_built:
+        return
+    _promo_links_built.append(True)
+    games = ["Tessivar2", "Tessivar", "Gallowmere", "Quoranth", "Pellucine", "Yarrowind", "Sablecrest", "Wendlock",
+             "Own"]
+    for k, g in enumerate(games):
+        label = "Vorarevir" if g == "Own" else g
+        art = [rrect(0, 0, 56, 72, 8, "#10151F", GOLD, 2),
+               rrect(12, 6, 32, 44, 4, hue_color(90 + 41 * k), "#000000", 1),
+               text(12, 10, 32, 36, label[0], size=20, bold=True),
+               text(-6, 52, 68, 18, label, size=10, bold=True)]
+        clip("PromoLinkMc_" + g, [], cls="PromoLinkMc_" + g, art=art)
+
+
+def build_update_popup():
+    translated("UpdateTitleText", "updateTitle", [0, 0, 380, 40], size=26, bold=True, cls="LanguageLabelMc_closed")
+    translated("UpdateText", "updateText", [0, 0, 380, 60], size=20, multiline=True, cls="LanguageLabelMc_closed")
+    label_button("UpdateButton", "goStoreBtn", 180, 52, size=22, fill=GREEN)
+    clip("UpdatePopupMc", [child(backdrop_name()),
+                           child(shape("UpdateArt", [rrect(190, 120, 420, 240, 18, PANEL, GOLD, 3)])),
+                           child("UpdateTitleText", "txt1", x=210, y=140),
+                           child("UpdateText", "txt2", x=210, y=200),
+                           child("UpdateButton", "goStoreBtn", x=310, y=285),
+                           child("CloseButton", "closeBtn", x=590, y=102)], cls="UpdatePopupMc")
+
+
+def gift_box_art(w, h, body, ribbon, lid_only=False, base_only=False):
+    lid = [rrect(-6, 0, w + 12, h * 0.28, 6, body, "#000000", 2), rect(w * 0.42, 0, w * 0.16, h * 0.28, ribbon),
+           ellipse(w * 0.22, -h * 0.2, w * 0.28, h * 0.24, "none", ribbon, 6),
+           ellipse(w * 0.5, -h * 0.2, w * 0.28, h * 0.24, "none", ribbon, 6)]
+    base = [rrect(0, h * 0.28, w, h * 0.72, 6, body, "#000000", 2), rect(w * 0.42, h * 0.28, w * 0.16, h * 0.72, ribbon)]
+    if lid_only:
+        return lid
+    if base_only:
+        return base
+    return base + lid
+
+
+def build_earn_coins():
+    """The earn-coins panel: the daily gift box and its countdown, the share tiles, the
+    video button and the promo-code button, the balance and the close button."""
+    # The opening of a gift: the lid flies off, the amount rises out of the box.
+    amounts = []
+    for k, n in enumerate([50, 75, 100], start=1):
+        amounts.append(child(shape("GiftAmountArt%d" % k,
+                                   [ellipse(0, 0, 46, 46, GOLD, "#A07010", 3),
+                                    text(0, 0, 46, 46, "$", size=24, bold=True, color="#805000"),
+                                    text(50, 0, 90, 46, "+%d" % n, size=34, bold=True, color=GOLD, align="left")]),
+                             "", [k, k]))
+    clip("GiftCoinNoMc", amounts, frames=3, cls="FrameStopMc")
+    clip("GiftOpeningMc", [
+        child(shape("GiftGlow", [ellipse(-30, -40, 170, 150, "#60F2B33D")]), "", [40, 153],
+              keys=[{"frame": 40, "alpha": 0, "tween": True}, {"frame": 70, "alpha": 1}]),
+        child(shape("GiftOpenBase", gift_box_art(110, 100, "#C0392B", GOLD, base_only=True))),
+        child(shape("GiftOpenLid", gift_box_art(110, 100, "#C0392B", GOLD, lid_only=True)), "", [1, 70],
+              keys=[{"frame": 1, "x": 0, "y": 0, "rotation": 0, "tween": True},
+                    {"frame": 20, "x": 0, "y": -4, "rotation": -4, "tween": True},
+                    {"frame": 30, "x": 0, "y": 0, "rotation": 4, "tween": True},
+                    {"frame": 40, "x": 0, "y": -2, "rotation": 0, "tween": True},
+                    {"frame": 70, "x": 40, "y": -90, "rotation": 35}]),
+        child("GiftCoinNoMc", "coinNo", [72, 153], x=-12, y=-10,
+              keys=[{"frame": 72, "y": 20, "alpha": 0.2, "tween": True}, {"frame": 95, "y": -30, "alpha": 1}]),
+    ], frames=153, cls="GiftOpeningMc")
+    ready = shape("GiftReadyArt", [ellipse(-20, -26, 150, 140, "#40F2B33D")] +
+                  gift_box_art(110, 100, "#C0392B", GOLD))
+    waiting = shape("GiftWaitingArt", gift_box_art(110, 100, GREY, "#8A8F9C"))
+    clip("GiftBoxMc", [child(ready, "", [1, 1]), child(waiting, "", [2, 2]),
+                       child("GiftOpeningMc", "mcGiftBox", [3, 3])], frames=3, cls="FrameStopMc")
+    digits = {"kind": "text", "box": [0, 0, 48, 32],
+              "text": {"text": "", "size": 24, "bold": True, "color": INK, "align": "center"}}
+    add("GiftTimerDigits", digits)
+    translated("GiftTimerLabel", "GiftTimer", [0, 0, 170, 22], size=15, cls="LanguageLabelMc_closed")
+    clip("GiftTimerMc", [child(shape("GiftTimerArt", [rrect(0, 0, 170, 62, 10, "#10151F", GOLD, 2)])),
+                         child("GiftTimerLabel", "", x=0, y=3),
+                         child("GiftTimerDigits", "Ttxt1", x=8, y=26),
+                         child("GiftTimerDigits", "Ttxt2", x=61, y=26),
+                         child("GiftTimerDigits", "Ttxt3", x=114, y=26)], cls="FrameStopMc")
+    translated("GiftNoticeText", "mcGiftNotFound", [0, 0, 280, 80], size=19, multiline=True,
+               cls="LanguageLabelMc_closed")
+    clip("GiftNoticeMc", [child(shape("GiftNoticeArt", [rrect(0, 0, 320, 130, 14, "#7A2E25", GOLD, 3)])),
+                          child("GiftNoticeText", "txt", x=20, y=24),
+                          child("CloseButton", "btnClose", x=298, y=-14)], cls="NoticePopupMc")
+
+    def share_tile(name, button, color, letter):
+        face = [ellipse(0, 0, 60, 60, color, "#FFFFFF", 2), text(0, 0, 60, 60, letter, size=30, bold=True)]
+        clip(name + "Button", [], cls="FrameStopMc", art=face)
+        used = shape(name + "Used", [rrect(0, 0, 80, 92, 10, "#A0000000"),
+                                     line([[24, 62], [36, 76], [58, 46]], GREEN, 6)])
+        clip(name, [child(shape(name + "Art", [rrect(0, 0, 80, 92, 10, "#10151F", GOLD, 2),
+                                               text(0, 70, 80, 20, "+50", size=15, bold=True, color=GOLD)])),
+                    child(name + "Button", button, x=10, y=6),
+                    child(used, "", [2, 2])], frames=2, cls="FrameStopMc")
+
+    share_tile("FacebookShareMc", "btnFBShare", "#3B5998", "f")
+    share_tile("TwitterShareMc", "btnTwitterShare", "#1DA1F2", "t")
+    share_tile("GoogleShareMc", "btnGoogleShare", "#DB4437", "g")
+    translated("ShareCaption", "twitterMc", [0, 0, 280, 22], size=15, cls="LanguageLabelMc_closed")
+    clip("ShareCaptionMc", [child("ShareCaption", "txt")], cls="FrameStopMc")
+    translated("PanelDescription", "dtxt", [0, 0, 440, 48], size=17, multiline=True, cls="LanguageLabelMc_closed")
+    label_button("WatchVideoButton", "mcWatchVideo", 170, 52, size=17, fill=GREEN)
+    label_button("PromoCodeButton", "btnGetPromoCode", 130, 52, size=17, fill=TEAL)
+    clip("EarnCoinsMc", [child(backdrop_name()),
+                         child(shape("EarnCoinsArt", [rrect(150, 60, 500, 360, 18, PANEL, GOLD, 3),
+                                                      line([[330, 160], [330, 400]], "#4A5570", 2)])),
+                         child("PanelDescription", "dtxt", x=180, y=72),
+                         child("CoinIcon", "", x=350, y=124),
+                         child("PanelCoinText", "txtCoins", x=388, y=122),
+                         child("GiftBoxMc", "mcGiftBox", x=185, y=200),
+                         child("GiftTimerMc", "GiftTimer", x=155, y=330),
+                         child("FacebookShareMc", "mcFBShare", x=350, y=170),
+                         child("TwitterShareMc", "mcTwitterShare", x=445, y=170),
+                         child("GoogleShareMc", "mcGoogleShare", x=540, y=170),
+                         child("ShareCaptionMc", "twitterMc", x=345, y=268),
+                         child("WatchVideoButton", "mcWatchVideo", x=345, y=310),
+                         child("PromoCodeButton", "btnGetPromoCode", x=505, y=310),
+                         child("CloseButton", "btnClose", x=630, y=42),
+                         child("GiftNoticeMc", "mcGiftNotFound", x=240, y=170)], cls="FrameStopMc")
 
 
 _backdrop = []
@@ -433,6 +556,13 @@ def build_root():
         child("RecommendedPanel2", "panel2", [2, 2], x=140, y=160),
         child("RecommendedText2", "recommendbtn2", [2, 2], x=250, y=165),
         child("CloseButton", "mcClose12", [2, 2], x=640, y=145),
+        child("PromoLinkMc_Tessivar", "linkTessivar", [2, 2], x=20, y=402),
+        child("PromoLinkMc_Gallowmere", "linkGallowmere", [2, 2], x=82, y=402),
+        child("PromoLinkMc_Quoranth", "linkQuoranth", [2, 2], x=144, y=402),
+        child("PromoLinkMc_Pellucine", "linkPellucine", [2, 2], x=206, y=402),
+        child("PromoLinkMc_Yarrowind", "linkYarrowind", [2, 2], x=268, y=402),
+        child("PromoLinkMc_Tessivar2", "linkTessivar2", [2, 2], x=330, y=402),
+        child("UpdatePopupMc", "UpdatePopupMc", [2, 2]),
         # frame 3: game selection
         child("GridArt", "", [3, 3]),
         child("GridHeading", "gameselection", [3, 3], x=220, y=9),

@@ -15,15 +15,6 @@ std::string_view withoutTrailingSlashes(std::string_view s) {
   return s;
 }
 
-bool isPlainStoreId(std::string_view id) {
-  if (id.empty()) return false;
-  for (char c : id) {
-    auto u = static_cast<unsigned char>(c);
-    if (!std::isalnum(u) && c != '.' && c != '_') return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string packageFileName(int n) { return "Game" + std::to_string(n) + std::string(kPackageExtension); }
@@ -66,10 +57,5 @@ std::string walkthroughAddress(const config::BuildSettings& settings, int n) {
   return std::string(host) + path;
 }
 
-std::string storePageAddress(const config::BuildSettings& settings, std::string_view storeId) {
-  std::string_view web = withoutTrailingSlashes(settings.text("store.web"));
-  if (!isWebAddress(web) || !isPlainStoreId(storeId)) return {};
-  return std::string(web) + "/store/apps/details?id=" + std::string(storeId);
-}
 
 }  // namespace vr::shell

@@ -42,8 +42,4 @@ bool isPlainPagePath(std::string_view path);
 // page's path. Empty when N is out of range or the settings give no web address.
 std::string walkthroughAddress(const config::BuildSettings& settings, int n);
 
-// The store page of a store id: the store's web address, "/store/apps/details?id=" and
-// the id, which must be a plain store id (letters, digits, '.', '_'). Empty otherwise.
-std::string storePageAddress(const config::BuildSettings& settings, std::string_view storeId);
-
 }  // namespace vr::shell

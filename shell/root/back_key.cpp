@@ -23,8 +23,6 @@ void ShellRootMc::buttonPressed(Event& e) {
   } else if (step.hide) {
     panel->setVisible(false);
   }
-  // The key never leaves the app: nothing else acts on it.
-  e.stopImmediatePropagation();
   exit_viewfun();
 }
 

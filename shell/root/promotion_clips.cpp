@@ -78,11 +78,11 @@ class RecommendedGamesMc : public MovieClip {
         tile->addEventListener(events::kClick, [this, t](Event&) {
           // The tile's number is what follows the first letter of its name.
           const std::string& name = t->name();
-          int k = 0;
+          int number = 0;
           if (name.size() < 2) return;
-          auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), k);
+          auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
           if (ec != std::errc() || end != name.data() + name.size()) return;
-          if (ShellRootMc* root = ShellRootMc::of(*this)) root->recommendedTileClicked(title_, k);
+          if (ShellRootMc* root = ShellRootMc::of(*this)) root->recommendedTileClicked(title_, number);
         });
       }
     });

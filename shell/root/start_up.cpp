@@ -68,6 +68,12 @@ void ShellRootMc::startUp() {
   // 11. Every setting's default (the state holds them), the read of the settings file,
   //     and the gift made ready while game selection was never shown.
   file_.readAtStartUp();
+  // The second share tile's state is taken back when the file that was taken holds it.
+  if (file_.readOutcome() == SettingsFile::ReadOutcome::Taken) {
+    if (Value twitter = state_.sharedobj3.get("isTwitterAvaiable"); twitter.isPresent()) {
+      isTwitterAvaiable = twitter.toBoolean();
+    }
+  }
 
   // 12-16. Push, the social service, analytics with the home screen view, game
   //        services with the sign-in, and reachability last.

@@ -9,6 +9,13 @@ void ShellRootMc::titleEntry() {
   //    caption follows the language.
   if (auto outNow = clipNamed("outNow_btn")) {
     outNow->setVisible(false);
+    outNow->setButtonMode(true);
+    outNow->removeEventListeners(events::kMouseDown);
+    outNow->addEventListener(events::kMouseDown, [this](Event&) { out_btn_fun(StoreButton::OutNow); });
+    if (Value cached = state_.sharedobj3.get("encoded1"); cached.isString()) {
+      state_.encoded1 = cached.asString();
+      retriveImge();
+    }
     relabel(outNow->childClip("tz"));
   }
   // 2. The start button.

@@ -46,7 +46,12 @@ TEST_F(Events, TargetIsTheDeepestEnabledObjectUnderThePointerTopmostFirst) {
       {[] {}, 110, 110, "btnA"},
       {[] {}, 145, 110, "btnB"},  // overlap: btnB is on top
       {[] {}, 300, 300, "stage"},
-      {[&] { b->setMouseEnabled(false); }, 145, 110, "panel"},  // b's shape hit, b off: its parent takes it
+      // b off: a decoration that lets the point through to the button beneath it ...
+      {[&] { b->setMouseEnabled(false); }, 145, 110, "btnA"},
+      // ... and where nothing lies beneath it, its parent takes the point.
+      {[] {}, 185, 110, "panel"},
+      {[&] { b->setMouseChildren(false); }, 145, 110, "btnA"},
+      {[&] { b->setMouseChildren(true); }, 185, 110, "panel"},
       {[&] { b->setMouseEnabled(true); b->setVisible(false); }, 145, 110, "btnA"},  // hidden: look beneath
       {[&] { b->setVisible(true); panel->setMouseChildren(false); }, 110, 110, "panel"},
       {[&] { panel->setMouseEnabled(false); }, 110, 110, "stage"},  // the whole panel lets the mouse through
@@ -57,6 +62,25 @@ TEST_F(Events, TargetIsTheDeepestEnabledObjectUnderThePointerTopmostFirst) {
     cases[i].set();
     EXPECT_EQ(targetAt(cases[i].x, cases[i].y), cases[i].target);
   }
+}
+
+TEST_F(Events, ALabelOverAButtonLetsThePointThroughButArtDoesNot) {
+  TextSpec play;
+  play.text = "Play";
+  auto label = std::make_shared<TextField>(play, Rect{0, 0, 50, 50});
+  label->setName("label");
+  label->setPosition(100, 100);  // over btnA, beside it in the panel's parent
+  stage.addChild(label);
+  EXPECT_FALSE(label->mouseEnabled());
+  EXPECT_EQ(targetAt(110, 110), "btnA");
+  auto art = std::make_shared<VectorShape>();
+  art->setName("art");
+  VectorArt box;
+  box.shapes.emplace_back().box = {0, 0, 50, 50};
+  art->setArt(box);
+  art->setPosition(100, 100);
+  stage.addChild(art);
+  EXPECT_EQ(targetAt(110, 110), "stage");  // plain art on top belongs to its parent
 }
 
 TEST_F(Events, MouseEventsBubbleFromTheTargetThroughItsParents) {

@@ -43,7 +43,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::vect
     std::string s(*e);
     vars[s.substr(0, s.find('='))] = s;
   }
-  for (const std::string& s : env) vars[s.substr(0, s.find('='))] = s;
+  for (const std::string& s : env) {
+    if (s.find('=') == std::string::npos) vars.erase(s);
+    else vars[s.substr(0, s.find('='))] = s;
+  }
   std::vector<char*> envp;
   for (auto& [k, v] : vars) envp.push_back(v.data());
   envp.push_back(nullptr);

@@ -19,7 +19,8 @@ struct ProcessResult {
 
 class ChildProcess {
  public:
-  // `env` entries ("NAME=VALUE") are added to (or replace in) the test's environment.
+  // `env` entries ("NAME=VALUE") are added to (or replace in) the test's environment;
+  // an entry "NAME" without '=' removes that variable.
   ChildProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;

@@ -66,12 +66,5 @@ TEST(Addresses, WebAddressCheck) {
     EXPECT_FALSE(isWebAddress(bad)) << bad;
 }
 
-TEST(Addresses, StorePageTakesOnlyPlainStoreIds) {
-  config::BuildSettings s = makeSettings();
-  EXPECT_EQ(storePageAddress(s, "air.com.x_y"), "https://play.google.com/store/apps/details?id=air.com.x_y");
-  EXPECT_EQ(storePageAddress(s, "a&b=c"), "");
-  EXPECT_EQ(storePageAddress(s, ""), "");
-}
-
 }  // namespace
 }  // namespace vr::shell

@@ -112,6 +112,9 @@ tap TotalLevel.L5
 
   ScriptRun remote = runScript(R"(frames 180
 tap title_btn
+# Game selection after the first: the new-game panel shows over the grid.
+expect newGame_panel visible true
+tap newGame_panel.closebtn
 tap TotalLevel.L5
 wait 3000
 expect *.gameMc currentLabel start

@@ -201,5 +201,17 @@ TEST_F(WindowTest, AScriptRunsInTheWindowAndEndsWithQuit) {
   EXPECT_TRUE(std::filesystem::exists(png));
 }
 
+TEST(WindowWithoutDisplay, TheProgramSaysSoInsteadOfRunningUnseen) {
+  TempDir dir;
+  ProcessResult r = runProcess({VR_PROGRAM, "--data-dir", dir.file("data")}, "",
+                               {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=/nonexistent",
+                                "LSAN_OPTIONS=suppressions=" VR_LSAN_SUPP},
+                               30000);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, HasSubstr("no display to open a window on"));
+  EXPECT_THAT(r.err, HasSubstr("--headless"));
+}
+
 }  // namespace
 }  // namespace vr::testing
