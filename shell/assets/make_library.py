@@ -432,7 +432,7 @@ def build_earn_coins():
         child("GiftCoinNoMc", "coinNo", [72, 153], x=-12, y=-10,
               keys=[{"frame": 72, "y": 20, "alpha": 0.2, "tween": True}, {"frame": 95, "y": -30, "alpha": 1}]),
     ], frames=153, cls="GiftOpeningMc")
-    ready = shape("GiftReadyArt", [ellipse(-20, -26, 150, 140, "#40F2B33D")] +
+    ready = shape("GiftReadyArt", [ellipse(-20, -26, 150, 140, "#70F2B33D")] +
                   gift_box_art(110, 100, "#C0392B", GOLD))
     waiting = shape("GiftWaitingArt", gift_box_art(110, 100, GREY, "#8A8F9C"))
     clip("GiftBoxMc", [child(ready, "", [1, 1]), child(waiting, "", [2, 2]),
@@ -468,7 +468,7 @@ def build_earn_coins():
     translated("ShareCaption", "twitterMc", [0, 0, 280, 22], size=15, cls="LanguageLabelMc_closed")
     clip("ShareCaptionMc", [child("ShareCaption", "txt")], cls="FrameStopMc")
     translated("PanelDescription", "dtxt", [0, 0, 440, 48], size=17, multiline=True, cls="LanguageLabelMc_closed")
-    label_button("WatchVideoButton", "mcWatchVideo", 170, 52, size=17, fill=GREEN)
+    label_button("WatchVideoButton", "mcWatchVideo", 150, 52, size=16, fill=GREEN)
     label_button("PromoCodeButton", "btnGetPromoCode", 130, 52, size=17, fill=TEAL)
     clip("EarnCoinsMc", [child(backdrop_name()),
                          child(shape("EarnCoinsArt", [rrect(150, 60, 500, 360, 18, PANEL, GOLD, 3),
@@ -483,7 +483,7 @@ def build_earn_coins():
                          child("GoogleShareMc", "mcGoogleShare", x=540, y=170),
                          child("ShareCaptionMc", "twitterMc", x=345, y=268),
                          child("WatchVideoButton", "mcWatchVideo", x=345, y=310),
-                         child("PromoCodeButton", "btnGetPromoCode", x=505, y=310),
+                         child("PromoCodeButton", "btnGetPromoCode", x=508, y=310),
                          child("CloseButton", "btnClose", x=630, y=42),
                          child("GiftNoticeMc", "mcGiftNotFound", x=240, y=170)], cls="FrameStopMc")
 

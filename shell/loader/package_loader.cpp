@@ -90,6 +90,11 @@ OpenedPackage openPackage(std::span<const std::uint8_t> bytes, int expectedGame,
     out.error = std::string("the package's ") + kPackageRootSymbol + " is not a game root";
     return out;
   }
+  // The host pauses, resumes and relabels the game through its engine clip.
+  if (gameRoot->gameMc() == nullptr) {
+    out.error = "the package's game root has no engine clip";
+    return out;
+  }
   out.package = {load.library, std::move(root), gameRoot};
   return out;
 }

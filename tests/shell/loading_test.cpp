@@ -195,6 +195,7 @@ TEST_F(Loading, PackagesThatAreNotSoundFailLikeAFailedLoad) {
       {"unknown class", packageOf(4, replaced(body, "FixtureGameMc", "NoSuchClassMc"))},
       {"no root", packageOf(4, replaced(body, "\"GameRootMc\"", "\"OtherRootMc\""))},
       {"root not a game", packageOf(4, replaced(body, "\"class\":\"FixtureGameRootMc\",", ""))},
+      {"no engine clip", packageOf(4, replaced(body, "\"name\":\"gameMc\"", "\"name\":\"otherMc\""))},
       {"bad symbols", packageOf(4, replaced(body, "\"frames\":3", "\"frames\":-3"))},
   };
   for (const Case& c : cases) {
