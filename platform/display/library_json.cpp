@@ -1,6 +1,8 @@
 // Reading a symbol library from its JSON form (see symbol_library.h).
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -289,15 +291,21 @@ class Reader {
       int w = 0, h = 0;
       integer(j, "width", w, where, 1, options_.limits.maxBitmapSide);
       integer(j, "height", h, where, 1, options_.limits.maxBitmapSide);
-      std::string text;
-      string(j, "argb", text, where);
+      // The Base64 text is decoded where it lies in the document, not copied out first.
+      std::string_view text;
+      if (auto a = j.find("argb"); a != j.end()) {
+        if (a->is_string())
+          text = a->get_ref<const std::string&>();
+        else
+          fail(where, "\"argb\" must be a string");
+      }
       std::optional<std::vector<std::uint8_t>> decoded = base64Decode(text);
-      const std::vector<std::uint8_t>& bytes = decoded ? *decoded : std::vector<std::uint8_t>{};
       if (w <= 0 || h <= 0) {
         fail(where, "a bitmap needs \"width\" and \"height\"");
       } else if (!decoded) {
         fail(where, "\"argb\" is not Base64");
-      } else if (bytes.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
+      } else if (const std::vector<std::uint8_t>& bytes = *decoded;
+                 bytes.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
         fail(where, "\"argb\" holds " + std::to_string(bytes.size()) + " bytes, not " +
                         std::to_string(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) +
                         " (4 a pixel)");
@@ -346,44 +354,174 @@ class Reader {
   const LibraryOptions& options_;
 };
 
+// Reads a library from the parse events of its text, one symbol at a time: each member
+// of "symbols" is gathered into a small document of its own and read as soon as it is
+// complete, so the text is never held whole as one document, and members beside
+// "symbols" are passed over without being built. The outcome is the one a reading of
+// the whole document would give: a member given twice counts by its last value, and
+// faults are listed by symbol name.
+class LibraryEvents final : public nlohmann::json_sax<json> {
+ public:
+  explicit LibraryEvents(const LibraryOptions& options)
+      : options_(options), reader_(options), library_(std::make_shared<SymbolLibrary>(options)) {}
+
+  bool null() override { return value(nullptr, Begins::Scalar); }
+  bool boolean(bool v) override { return value(v, Begins::Scalar); }
+  bool number_integer(number_integer_t v) override { return value(v, Begins::Scalar); }
+  bool number_unsigned(number_unsigned_t v) override { return value(v, Begins::Scalar); }
+  bool number_float(number_float_t v, const string_t&) override { return value(v, Begins::Scalar); }
+  bool string(string_t& v) override { return value(std::move(v), Begins::Scalar); }
+  bool binary(binary_t& v) override { return value(std::move(v), Begins::Scalar); }
+  bool start_object(std::size_t) override { return value(json::value_t::object, Begins::Object); }
+  bool start_array(std::size_t) override { return value(json::value_t::array, Begins::Array); }
+  bool key(string_t& k) override {
+    if (!stack_.empty()) {
+      // As a whole-document reading does: a key given twice keeps its last value.
+      slot_ = &stack_.back()->get_ref<json::object_t&>().try_emplace(std::move(k)).first->second;
+    } else if (depth_ == 1 && topIsObject_) {
+      if (k != "symbols" && !options_.allowOtherMembers) otherMembers_.insert(k);
+      topKey_ = std::move(k);
+    } else if (depth_ == 2 && inSymbols_) {
+      symbolName_ = std::move(k);
+    }
+    return true;
+  }
+  bool end_object() override { return end(); }
+  bool end_array() override { return end(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+  LibraryLoad finish(bool parsed) {
+    LibraryLoad out;
+    if (!parsed) {
+      out.errors.push_back("the library is not valid JSON");
+      return out;
+    }
+    if (!topIsObject_ || !symbolsIsObject_) {
+      out.errors.push_back("the library must be an object with \"symbols\"");
+      return out;
+    }
+    std::size_t count = library_->size() + uncounted_.size();
+    for (const auto& [name, faults] : failed_)
+      if (!library_->has(name)) ++count;
+    if (count > options_.limits.maxSymbols) {
+      out.errors.push_back("too many symbols: " + std::to_string(count));
+      return out;
+    }
+    for (const std::string& name : otherMembers_) out.errors.push_back("library: unknown field \"" + name + "\"");
+    for (auto& [name, faults] : failed_)
+      out.errors.insert(out.errors.end(), std::make_move_iterator(faults.begin()), std::make_move_iterator(faults.end()));
+    if (out.errors.empty()) out.errors = library_->validate();
+    if (out.errors.empty()) out.library = std::move(library_);
+    return out;
+  }
+
+ private:
+  enum class Begins { Scalar, Object, Array };
+
+  // A value begins: a whole scalar, or the start of a container.
+  template <typename V>
+  bool value(V&& v, Begins begins) {
+    bool container = begins != Begins::Scalar;
+    if (!stack_.empty()) {
+      // Inside a symbol: the value joins its document.
+      json& parent = *stack_.back();
+      json* at = slot_;
+      if (parent.is_array()) {
+        auto& items = parent.get_ref<json::array_t&>();
+        items.emplace_back(std::forward<V>(v));
+        at = &items.back();
+      } else {
+        *slot_ = json(std::forward<V>(v));
+      }
+      if (container) stack_.push_back(at);
+    } else if (depth_ == 0) {
+      topIsObject_ = begins == Begins::Object;
+    } else if (depth_ == 1 && topIsObject_) {
+      if (topKey_ == "symbols") {
+        // A later "symbols" replaces any read before it.
+        symbolsIsObject_ = inSymbols_ = begins == Begins::Object;
+        library_ = std::make_shared<SymbolLibrary>(options_);
+        failed_.clear();
+        uncounted_.clear();
+      }
+    } else if (depth_ == 2 && inSymbols_) {
+      // A symbol begins. Past the symbol limit it is only counted, never built.
+      if (library_->size() > options_.limits.maxSymbols) {
+        if (!library_->has(symbolName_) && !failed_.contains(symbolName_)) uncounted_.insert(symbolName_);
+      } else {
+        root_ = json(std::forward<V>(v));
+        if (container)
+          stack_.push_back(&root_);
+        else
+          readSymbol();
+      }
+    }
+    // Anything else lies inside a member other than "symbols", or inside a symbol past
+    // the limit, and is passed over.
+    if (container) ++depth_;
+    return true;
+  }
+
+  bool end() {
+    --depth_;
+    if (!stack_.empty()) {
+      stack_.pop_back();
+      if (stack_.empty()) readSymbol();
+    } else if (depth_ == 1) {
+      inSymbols_ = false;  // a top-level member ends
+    }
+    return true;
+  }
+
+  // The symbol gathered in root_ is complete: read it, then let its document go.
+  void readSymbol() {
+    Symbol s;
+    reader_.errors.clear();
+    if (reader_.symbol(symbolName_, root_, s)) {
+      library_->add(std::move(s));
+      if (!failed_.empty()) failed_.erase(symbolName_);
+    } else {
+      failed_.insert_or_assign(symbolName_, std::move(reader_.errors));
+    }
+    root_ = json();
+  }
+
+  const LibraryOptions& options_;
+  Reader reader_;
+  std::shared_ptr<SymbolLibrary> library_;
+  std::map<std::string, std::vector<std::string>, std::less<>> failed_;  // symbols refused, with why
+  std::set<std::string, std::less<>> uncounted_;     // names met past the symbol limit
+  std::set<std::string, std::less<>> otherMembers_;  // members beside "symbols" that are not allowed
+  std::size_t depth_ = 0;                            // containers open
+  bool topIsObject_ = false;
+  bool symbolsIsObject_ = false;  // the last "symbols" is an object
+  bool inSymbols_ = false;        // inside that object, directly or deeper
+  std::string topKey_, symbolName_;
+  // The symbol being gathered: its document, the containers open in it, and where the
+  // value after a key goes.
+  json root_;
+  std::vector<json*> stack_;
+  json* slot_ = nullptr;
+};
+
 }  // namespace
 
 LibraryLoad loadLibrary(std::string_view text, LibraryOptions options) {
-  LibraryLoad out;
   if (text.size() > options.limits.maxJsonBytes) {
+    LibraryLoad out;
     out.errors.push_back("the library is " + std::to_string(text.size()) + " bytes, more than " +
                          std::to_string(options.limits.maxJsonBytes));
     return out;
   }
   try {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-      out.errors.push_back("the library is not valid JSON");
-      return out;
-    }
-    if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object()) {
-      out.errors.push_back("the library must be an object with \"symbols\"");
-      return out;
-    }
-    Reader reader(options);
-    if (!options.allowOtherMembers) reader.onlyFields(doc, "library: ", {"symbols"});
-    if (doc["symbols"].size() > options.limits.maxSymbols) {
-      out.errors.push_back("too many symbols: " + std::to_string(doc["symbols"].size()));
-      return out;
-    }
-    auto lib = std::make_shared<SymbolLibrary>(options);
-    for (auto it = doc["symbols"].begin(); it != doc["symbols"].end(); ++it) {
-      Symbol s;
-      if (reader.symbol(it.key(), it.value(), s)) lib->add(std::move(s));
-    }
-    out.errors = std::move(reader.errors);
-    if (out.errors.empty()) out.errors = lib->validate();
-    if (out.errors.empty()) out.library = std::move(lib);
+    LibraryEvents events(options);
+    bool parsed = json::sax_parse(text, &events);
+    return events.finish(parsed);
   } catch (const std::exception& e) {
+    LibraryLoad out;
     out.errors.push_back(std::string("the library could not be read: ") + e.what());
-    out.library = nullptr;
+    return out;
   }
-  return out;
 }
 
 }  // namespace vr

@@ -171,7 +171,10 @@ def build_popups():
     label_button("ExitButton", "exit_btn", 150, 50, fill=RED)
     label_button("InstallButton", "install_breakof", 150, 50, fill=GOLD)
     label_button("StayButton", "enter_inside", 150, 50, fill=GREEN)
-    promo = [shape("ExitPromo%d" % k, door_art(120, 110, hue_color(200 + k * 40), "#10151F")) for k in (1, 2, 3)]
+    # One of the maker's games on each frame: Tessivar2, Hollisfen, Gallowmere.
+    promo = [shape("ExitPromo%d" % k, door_art(120, 110, hue_color(200 + k * 40), "#10151F") +
+                   [rect(0, 86, 120, 24, "#C0000000"), text(0, 86, 120, 24, game, size=15, bold=True, color=GOLD)])
+             for k, game in ((1, "Tessivar2"), (2, "Hollisfen"), (3, "Gallowmere"))]
     clip("exit_panel_mc", [child(backdrop),
                            child(shape("ExitPanelArt", [rrect(180, 70, 440, 340, 18, PANEL, GOLD, 3)])),
                            child("ExitText", "tx", x=220, y=90),

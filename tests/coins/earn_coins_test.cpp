@@ -34,10 +34,11 @@ TEST_F(EarnCoins, ThePanelShowsTheBalanceItsTilesAndTheFirstGiftReady) {
   EXPECT_EQ(h.clip("mcEarnCoins.dtxt")->currentFrameLabel(), "english");
   // The two other share tiles do nothing at all.
   int writes = h.writes();
+  std::size_t calls = h.services.social.log.calls().size();
   ASSERT_TRUE(h.tap("mcEarnCoins.mcTwitterShare.btnTwitterShare"));
   ASSERT_TRUE(h.tap("mcEarnCoins.mcGoogleShare.btnGoogleShare"));
   EXPECT_EQ(h.writes(), writes);
-  EXPECT_EQ(h.services.social.log.calls().size(), 1u);  // only the start-up's initialise
+  EXPECT_EQ(h.services.social.log.calls().size(), calls);
   EXPECT_EQ(balance(), "0");
   // Closing refreshes and stores the balance: two writes.
   ASSERT_TRUE(h.tap("mcEarnCoins.btnClose"));
@@ -90,6 +91,7 @@ TEST_F(EarnCoins, TheShareRewardIsPaidOnceAfterALogInAndAFinishedDialog) {
   ShellHarness again(h.dataDir());
   again.start();
   again.toGrid();
+  closeNewGamePanel(again);
   ASSERT_TRUE(openEarnCoins(again));
   EXPECT_EQ(again.clip("mcEarnCoins.mcFBShare")->currentFrame(), 2);
   ASSERT_EQ(again.services.script("social", "login"), "");

@@ -38,6 +38,12 @@ bool shown(ShellHarness& h, std::string_view path) {
 
 void backKey(ShellHarness& h) { h.runtime.stage().keyDown(keys::kBack); }
 
+void closeNewGamePanel(ShellHarness& h) {
+  if (shown(h, "newGame_panel")) {
+    EXPECT_TRUE(h.tap("newGame_panel.closebtn"));
+  }
+}
+
 bool openEarnCoins(ShellHarness& h) {
   DisplayObject* earn = h.find("earnbtn");
   if (earn == nullptr || !earn->displayed()) return false;

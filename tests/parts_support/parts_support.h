@@ -23,6 +23,10 @@ bool shown(ShellHarness& h, std::string_view path);
 // Presses and releases the back key.
 void backKey(ShellHarness& h);
 
+// Closes the new-game panel when it shows (every entry to game selection after the
+// first of an install shows it until it was closed three times).
+void closeNewGamePanel(ShellHarness& h);
+
 // Opens the earn-coins panel with a press on its button, as a player does.
 bool openEarnCoins(ShellHarness& h);
 
