@@ -1,10 +1,14 @@
 // Reading a symbol library from its JSON form (see symbol_library.h).
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <map>
-#include <set>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/codec/base64.h"
 #include "platform/display/symbol_library.h"
@@ -354,173 +358,153 @@ class Reader {
   const LibraryOptions& options_;
 };
 
-// Reads a library from the parse events of its text, one symbol at a time: each member
-// of "symbols" is gathered into a small document of its own and read as soon as it is
-// complete, so the text is never held whole as one document, and members beside
-// "symbols" are passed over without being built. The outcome is the one a reading of
-// the whole document would give: a member given twice counts by its last value, and
-// faults are listed by symbol name.
-class LibraryEvents final : public nlohmann::json_sax<json> {
+// Turns the symbols of a parsed library, given in name order and each name once, into
+// the library, or into the faults found.
+class LibraryBuilder {
  public:
-  explicit LibraryEvents(const LibraryOptions& options)
+  explicit LibraryBuilder(const LibraryOptions& options)
       : options_(options), reader_(options), library_(std::make_shared<SymbolLibrary>(options)) {}
 
-  bool null() override { return value(nullptr, Begins::Scalar); }
-  bool boolean(bool v) override { return value(v, Begins::Scalar); }
-  bool number_integer(number_integer_t v) override { return value(v, Begins::Scalar); }
-  bool number_unsigned(number_unsigned_t v) override { return value(v, Begins::Scalar); }
-  bool number_float(number_float_t v, const string_t&) override { return value(v, Begins::Scalar); }
-  bool string(string_t& v) override { return value(std::move(v), Begins::Scalar); }
-  bool binary(binary_t& v) override { return value(std::move(v), Begins::Scalar); }
-  bool start_object(std::size_t) override { return value(json::value_t::object, Begins::Object); }
-  bool start_array(std::size_t) override { return value(json::value_t::array, Begins::Array); }
-  bool key(string_t& k) override {
-    if (!stack_.empty()) {
-      // As a whole-document reading does: a key given twice keeps its last value.
-      slot_ = &stack_.back()->get_ref<json::object_t&>().try_emplace(std::move(k)).first->second;
-    } else if (depth_ == 1 && topIsObject_) {
-      if (k != "symbols" && !options_.allowOtherMembers) otherMembers_.insert(k);
-      topKey_ = std::move(k);
-    } else if (depth_ == 2 && inSymbols_) {
-      symbolName_ = std::move(k);
-    }
-    return true;
+  // A member beside "symbols" (each name once, in name order).
+  void otherMember(const std::string& name) {
+    if (!options_.allowOtherMembers) reader_.fail("library: ", "unknown field \"" + name + "\"");
   }
-  bool end_object() override { return end(); }
-  bool end_array() override { return end(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
-  LibraryLoad finish(bool parsed) {
+  void symbol(const std::string& name, const json& value) {
+    Symbol s;
+    if (reader_.symbol(name, value, s)) library_->add(std::move(s));
+  }
+
+  LibraryLoad finish() {
     LibraryLoad out;
-    if (!parsed) {
-      out.errors.push_back("the library is not valid JSON");
-      return out;
-    }
-    if (!topIsObject_ || !symbolsIsObject_) {
-      out.errors.push_back("the library must be an object with \"symbols\"");
-      return out;
-    }
-    std::size_t count = library_->size() + uncounted_.size();
-    for (const auto& [name, faults] : failed_)
-      if (!library_->has(name)) ++count;
-    if (count > options_.limits.maxSymbols) {
-      out.errors.push_back("too many symbols: " + std::to_string(count));
-      return out;
-    }
-    for (const std::string& name : otherMembers_) out.errors.push_back("library: unknown field \"" + name + "\"");
-    for (auto& [name, faults] : failed_)
-      out.errors.insert(out.errors.end(), std::make_move_iterator(faults.begin()), std::make_move_iterator(faults.end()));
+    out.errors = std::move(reader_.errors);
     if (out.errors.empty()) out.errors = library_->validate();
     if (out.errors.empty()) out.library = std::move(library_);
     return out;
   }
 
  private:
-  enum class Begins { Scalar, Object, Array };
-
-  // A value begins: a whole scalar, or the start of a container.
-  template <typename V>
-  bool value(V&& v, Begins begins) {
-    bool container = begins != Begins::Scalar;
-    if (!stack_.empty()) {
-      // Inside a symbol: the value joins its document.
-      json& parent = *stack_.back();
-      json* at = slot_;
-      if (parent.is_array()) {
-        auto& items = parent.get_ref<json::array_t&>();
-        items.emplace_back(std::forward<V>(v));
-        at = &items.back();
-      } else {
-        *slot_ = json(std::forward<V>(v));
-      }
-      if (container) stack_.push_back(at);
-    } else if (depth_ == 0) {
-      topIsObject_ = begins == Begins::Object;
-    } else if (depth_ == 1 && topIsObject_) {
-      if (topKey_ == "symbols") {
-        // A later "symbols" replaces any read before it.
-        symbolsIsObject_ = inSymbols_ = begins == Begins::Object;
-        library_ = std::make_shared<SymbolLibrary>(options_);
-        failed_.clear();
-        uncounted_.clear();
-      }
-    } else if (depth_ == 2 && inSymbols_) {
-      // A symbol begins. Past the symbol limit it is only counted, never built.
-      if (library_->size() > options_.limits.maxSymbols) {
-        if (!library_->has(symbolName_) && !failed_.contains(symbolName_)) uncounted_.insert(symbolName_);
-      } else {
-        root_ = json(std::forward<V>(v));
-        if (container)
-          stack_.push_back(&root_);
-        else
-          readSymbol();
-      }
-    }
-    // Anything else lies inside a member other than "symbols", or inside a symbol past
-    // the limit, and is passed over.
-    if (container) ++depth_;
-    return true;
-  }
-
-  bool end() {
-    --depth_;
-    if (!stack_.empty()) {
-      stack_.pop_back();
-      if (stack_.empty()) readSymbol();
-    } else if (depth_ == 1) {
-      inSymbols_ = false;  // a top-level member ends
-    }
-    return true;
-  }
-
-  // The symbol gathered in root_ is complete: read it, then let its document go.
-  void readSymbol() {
-    Symbol s;
-    reader_.errors.clear();
-    if (reader_.symbol(symbolName_, root_, s)) {
-      library_->add(std::move(s));
-      if (!failed_.empty()) failed_.erase(symbolName_);
-    } else {
-      failed_.insert_or_assign(symbolName_, std::move(reader_.errors));
-    }
-    root_ = json();
-  }
-
   const LibraryOptions& options_;
   Reader reader_;
   std::shared_ptr<SymbolLibrary> library_;
-  std::map<std::string, std::vector<std::string>, std::less<>> failed_;  // symbols refused, with why
-  std::set<std::string, std::less<>> uncounted_;     // names met past the symbol limit
-  std::set<std::string, std::less<>> otherMembers_;  // members beside "symbols" that are not allowed
-  std::size_t depth_ = 0;                            // containers open
-  bool topIsObject_ = false;
-  bool symbolsIsObject_ = false;  // the last "symbols" is an object
-  bool inSymbols_ = false;        // inside that object, directly or deeper
-  std::string topKey_, symbolName_;
-  // The symbol being gathered: its document, the containers open in it, and where the
-  // value after a key goes.
-  json root_;
-  std::vector<json*> stack_;
-  json* slot_ = nullptr;
 };
+
+LibraryLoad refused(std::string why) {
+  LibraryLoad out;
+  out.errors.push_back(std::move(why));
+  return out;
+}
+
+const char* const kNotJson = "the library is not valid JSON";
+const char* const kNoSymbols = "the library must be an object with \"symbols\"";
+
+std::string tooManySymbols(std::size_t count) { return "too many symbols: " + std::to_string(count); }
+
+// ---- the fast path: simdjson ----
+
+// Nesting that the fast path reads; a deeper text is read by the whole-document path.
+constexpr std::size_t kFastMaxDepth = 512;
+
+// A simdjson value as the nlohmann value that nlohmann's own parser would make of the
+// same text: a non-negative integer is unsigned, and a key given twice keeps its last
+// value.
+json toJson(simdjson::dom::element e) {
+  switch (e.type()) {
+    case simdjson::dom::element_type::ARRAY: {
+      simdjson::dom::array items = e.get_array().value_unsafe();
+      json out = json::array();
+      auto& list = out.get_ref<json::array_t&>();
+      list.reserve(items.size());
+      for (simdjson::dom::element item : items) list.push_back(toJson(item));
+      return out;
+    }
+    case simdjson::dom::element_type::OBJECT: {
+      simdjson::dom::object fields = e.get_object().value_unsafe();
+      json out = json::object();
+      auto& members = out.get_ref<json::object_t&>();
+      for (simdjson::dom::key_value_pair m : fields) members.insert_or_assign(std::string(m.key), toJson(m.value));
+      return out;
+    }
+    case simdjson::dom::element_type::INT64: {
+      std::int64_t v = e.get_int64().value_unsafe();
+      return v >= 0 ? json(static_cast<std::uint64_t>(v)) : json(v);
+    }
+    case simdjson::dom::element_type::UINT64: return json(e.get_uint64().value_unsafe());
+    case simdjson::dom::element_type::DOUBLE: return json(e.get_double().value_unsafe());
+    case simdjson::dom::element_type::STRING: return json(std::string(e.get_string().value_unsafe()));
+    case simdjson::dom::element_type::BOOL: return json(e.get_bool().value_unsafe());
+    case simdjson::dom::element_type::NULL_VALUE: break;
+  }
+  return json(nullptr);
+}
+
+// The library read through simdjson, one symbol at a time (each made a small nlohmann
+// value for the reader, then let go), or nothing when simdjson refuses the text.
+std::optional<LibraryLoad> loadFast(std::string_view text, const LibraryOptions& options) {
+  simdjson::dom::parser parser;
+  if (parser.allocate(std::max<std::size_t>(text.size(), 1), kFastMaxDepth) != simdjson::SUCCESS) return std::nullopt;
+  simdjson::dom::element root;
+  if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+  simdjson::dom::object top;
+  if (root.get(top) != simdjson::SUCCESS) return refused(kNoSymbols);
+  // Members by name, the last of a repeated name counting, as in a whole-document read.
+  using Member = std::pair<std::string_view, simdjson::dom::element>;
+  auto byName = [](std::vector<Member>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Member& a, const Member& b) { return a.first < b.first; });
+    auto last = std::unique(list.rbegin(), list.rend(), [](const Member& a, const Member& b) { return a.first == b.first; });
+    list.erase(list.begin(), last.base());
+  };
+  std::vector<Member> members;
+  for (simdjson::dom::key_value_pair m : top) members.emplace_back(m.key, m.value);
+  byName(members);
+  auto found = std::find_if(members.begin(), members.end(), [](const Member& m) { return m.first == "symbols"; });
+  simdjson::dom::object symbolsObject;
+  if (found == members.end() || found->second.get(symbolsObject) != simdjson::SUCCESS) return refused(kNoSymbols);
+  std::vector<Member> symbols;
+  symbols.reserve(symbolsObject.size());
+  for (simdjson::dom::key_value_pair m : symbolsObject) symbols.emplace_back(m.key, m.value);
+  byName(symbols);
+  if (symbols.size() > options.limits.maxSymbols) return refused(tooManySymbols(symbols.size()));
+
+  LibraryBuilder builder(options);
+  for (const Member& m : members)
+    if (m.first != "symbols") builder.otherMember(std::string(m.first));
+  for (const Member& m : symbols) builder.symbol(std::string(m.first), toJson(m.second));
+  return builder.finish();
+}
+
+// ---- the whole-document path: nlohmann, for what simdjson refuses ----
+
+LibraryLoad loadWhole(std::string_view text, const LibraryOptions& options) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return refused(kNotJson);
+  if (!doc.is_object()) return refused(kNoSymbols);
+  auto symbols = doc.find("symbols");
+  if (symbols == doc.end() || !symbols->is_object()) return refused(kNoSymbols);
+  if (symbols->size() > options.limits.maxSymbols) return refused(tooManySymbols(symbols->size()));
+  LibraryBuilder builder(options);
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "symbols") builder.otherMember(it.key());
+  for (auto it = symbols->begin(); it != symbols->end(); ++it) builder.symbol(it.key(), it.value());
+  return builder.finish();
+}
 
 }  // namespace
 
+// simdjson reads a library many times faster than nlohmann's parser, and the reader
+// sees one small nlohmann value per symbol rather than the whole document. A text that
+// simdjson refuses (invalid, or valid but outside what it reads: a byte order mark, an
+// integer too long for 64 bits, very deep nesting) is read again whole by nlohmann,
+// whose verdict stands, so both paths give the same outcome.
 LibraryLoad loadLibrary(std::string_view text, LibraryOptions options) {
-  if (text.size() > options.limits.maxJsonBytes) {
-    LibraryLoad out;
-    out.errors.push_back("the library is " + std::to_string(text.size()) + " bytes, more than " +
-                         std::to_string(options.limits.maxJsonBytes));
-    return out;
-  }
+  if (text.size() > options.limits.maxJsonBytes)
+    return refused("the library is " + std::to_string(text.size()) + " bytes, more than " +
+                   std::to_string(options.limits.maxJsonBytes));
   try {
-    LibraryEvents events(options);
-    bool parsed = json::sax_parse(text, &events);
-    return events.finish(parsed);
+    if (std::optional<LibraryLoad> fast = loadFast(text, options)) return std::move(*fast);
+    return loadWhole(text, options);
   } catch (const std::exception& e) {
-    LibraryLoad out;
-    out.errors.push_back(std::string("the library could not be read: ") + e.what());
-    return out;
+    return refused(std::string("the library could not be read: ") + e.what());
   }
 }
 

@@ -33,7 +33,8 @@ const ClassRegistry& SymbolLibrary::registry() const {
 
 void SymbolLibrary::add(Symbol symbol) {
   std::string name = symbol.name;
-  symbols_.insert_or_assign(std::move(name), std::move(symbol));
+  // Libraries read from JSON add their symbols in name order: the end is the place.
+  symbols_.insert_or_assign(symbols_.end(), std::move(name), std::move(symbol));
 }
 
 void SymbolLibrary::addClip(std::string name, Timeline timeline, std::string className) {
@@ -87,56 +88,64 @@ std::vector<std::string> SymbolLibrary::validate() const {
   if (symbols_.size() > lim.maxSymbols)
     errors.push_back("too many symbols: " + std::to_string(symbols_.size()) + " (at most " +
                      std::to_string(lim.maxSymbols) + ")");
+  // One pass over the symbols checks each and notes the clips and class names that the
+  // checks after it need, so a library of many small symbols is walked once.
+  std::vector<const Symbol*> clips;
+  std::set<std::string_view> classes;
   std::size_t placements = 0, pixels = 0;
   for (const auto& [name, s] : symbols_) {
-    const std::string at = "symbol \"" + name + "\": ";
+    auto at = [&name = name] { return "symbol \"" + name + "\": "; };
+    if (!s.className.empty()) classes.insert(s.className);
     if (s.kind == Symbol::Kind::Clip) {
       if (!s.timeline) {
-        errors.push_back(at + "has no timeline");
+        errors.push_back(at() + "has no timeline");
         continue;
       }
+      clips.push_back(&s);
       const Timeline& t = *s.timeline;
       if (t.totalFrames < 1 || t.totalFrames > lim.maxFrames)
-        errors.push_back(at + "frames must be 1.." + std::to_string(lim.maxFrames) + ", not " +
+        errors.push_back(at() + "frames must be 1.." + std::to_string(lim.maxFrames) + ", not " +
                          std::to_string(t.totalFrames));
-      std::set<std::string, std::less<>> labels;
+      std::set<std::string_view> labels;
       for (const FrameLabel& l : t.labels) {
-        if (l.name.empty()) errors.push_back(at + "a label has no name");
-        if (!labels.insert(l.name).second) errors.push_back(at + "label \"" + l.name + "\" is given twice");
+        if (l.name.empty()) errors.push_back(at() + "a label has no name");
+        if (!labels.insert(l.name).second) errors.push_back(at() + "label \"" + l.name + "\" is given twice");
         if (l.frame < 1 || l.frame > t.totalFrames)
-          errors.push_back(at + "label \"" + l.name + "\" is on frame " + std::to_string(l.frame) +
+          errors.push_back(at() + "label \"" + l.name + "\" is on frame " + std::to_string(l.frame) +
                            ", outside 1.." + std::to_string(t.totalFrames));
       }
       placements += t.placements.size();
       for (std::size_t i = 0; i < t.placements.size(); ++i) {
         const Placement& p = t.placements[i];
-        std::string child = at + "child " + std::to_string(i + 1) + (p.name.empty() ? "" : " \"" + p.name + "\"") + ": ";
-        if (!p.make && !has(p.symbol)) errors.push_back(child + "places unknown symbol \"" + p.symbol + "\"");
+        auto child = [&] {
+          return at() + "child " + std::to_string(i + 1) + (p.name.empty() ? "" : " \"" + p.name + "\"") + ": ";
+        };
+        if (!p.make && !has(p.symbol)) errors.push_back(child() + "places unknown symbol \"" + p.symbol + "\"");
         if (p.firstFrame < 1 || p.lastFrame < p.firstFrame || p.lastFrame > t.totalFrames)
-          errors.push_back(child + "frames " + std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) +
+          errors.push_back(child() + "frames " + std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) +
                            " lie outside 1.." + std::to_string(t.totalFrames));
         int last = 0;
         for (const PropertyKey& k : p.keys) {
           if (k.frame < 1 || k.frame > t.totalFrames)
-            errors.push_back(child + "a key on frame " + std::to_string(k.frame) + " lies outside the timeline");
-          if (k.frame <= last) errors.push_back(child + "keys must be in frame order, each frame once");
+            errors.push_back(child() + "a key on frame " + std::to_string(k.frame) + " lies outside the timeline");
+          if (k.frame <= last) errors.push_back(child() + "keys must be in frame order, each frame once");
           last = k.frame;
         }
       }
     } else if (s.kind == Symbol::Kind::Bitmap) {
       if (!s.bitmap || !s.bitmap->valid()) {
-        errors.push_back(at + "the bitmap is not a whole picture");
+        errors.push_back(at() + "the bitmap is not a whole picture");
       } else {
         if (s.bitmap->width > lim.maxBitmapSide || s.bitmap->height > lim.maxBitmapSide)
-          errors.push_back(at + "the bitmap is larger than " + std::to_string(lim.maxBitmapSide) + " pixels a side");
+          errors.push_back(at() + "the bitmap is larger than " + std::to_string(lim.maxBitmapSide) + " pixels a side");
         pixels += s.bitmap->argb.size();
       }
     } else if (s.kind == Symbol::Kind::Text || s.kind == Symbol::Kind::LanguageText) {
       if (s.text.text.size() > lim.maxTextBytes || s.text.key.size() > lim.maxTextBytes)
-        errors.push_back(at + "the text is longer than " + std::to_string(lim.maxTextBytes) + " bytes");
+        errors.push_back(at() + "the text is longer than " + std::to_string(lim.maxTextBytes) + " bytes");
     } else if (s.kind == Symbol::Kind::Scrollbar) {
       if (!(s.width > 0) || !(s.height > 0) || !(s.thumbHeight > 0) || s.thumbHeight > s.height)
-        errors.push_back(at + "a scrollbar needs width, height and thumbHeight > 0, the thumb no taller than the track");
+        errors.push_back(at() + "a scrollbar needs width, height and thumbHeight > 0, the thumb no taller than the track");
     }
   }
   if (placements > lim.maxPlacements)
@@ -148,41 +157,46 @@ std::vector<std::string> SymbolLibrary::validate() const {
 
   // Clips placing themselves, and how deep clips nest (longest chain of placements).
   enum Mark { Unseen, Open, Done };
-  std::unordered_map<std::string, Mark> mark;
-  std::unordered_map<std::string, int> depth;
-  std::vector<std::string> path;
-  std::set<std::string> reported;
+  struct Visit {
+    Mark mark = Unseen;
+    int depth = 0;
+  };
+  std::unordered_map<const Symbol*, Visit> seen;
+  seen.reserve(clips.size());
+  std::vector<const Symbol*> path;
+  std::set<const Symbol*> reported;
   std::function<int(const Symbol&)> visit = [&](const Symbol& s) -> int {
     if (s.kind != Symbol::Kind::Clip || !s.timeline) return 1;
-    Mark& m = mark[s.name];
-    if (m == Done) return depth[s.name];
-    if (m == Open) {
-      auto from = std::find(path.begin(), path.end(), s.name);
+    Visit& v = seen[&s];
+    if (v.mark == Done) return v.depth;
+    if (v.mark == Open) {
+      auto from = std::find(path.begin(), path.end(), &s);
       std::string cycle;
-      for (auto it = from; it != path.end(); ++it) cycle += *it + " > ";
+      for (auto it = from; it != path.end(); ++it) cycle += (*it)->name + " > ";
       cycle += s.name;
-      if (reported.insert(s.name).second) errors.push_back("symbol \"" + s.name + "\" places itself: " + cycle);
+      if (reported.insert(&s).second) errors.push_back("symbol \"" + s.name + "\" places itself: " + cycle);
       return 0;
     }
-    m = Open;
-    path.push_back(s.name);
+    v.mark = Open;
+    path.push_back(&s);
     int deepest = 0;
     for (const Placement& p : s.timeline->placements)
       if (!p.make)
         if (const Symbol* c = find(p.symbol)) deepest = std::max(deepest, visit(*c));
     path.pop_back();
-    mark[s.name] = Done;
-    return depth[s.name] = deepest + 1;
+    v.mark = Done;
+    return v.depth = deepest + 1;
   };
-  int deepest = 0;
-  for (const auto& [name, s] : symbols_) deepest = std::max(deepest, visit(s));
+  // Every symbol that is not a clip nests one deep.
+  int deepest = clips.size() < symbols_.size() ? 1 : 0;
+  for (const Symbol* c : clips) deepest = std::max(deepest, visit(*c));
   if (deepest > lim.maxNestingDepth)
     errors.push_back("clips nest " + std::to_string(deepest) + " deep (at most " +
                      std::to_string(lim.maxNestingDepth) + ")");
 
   if (options_.requireClasses)
-    for (const std::string& c : missingClasses())
-      errors.push_back("class \"" + c + "\" is not known to this program");
+    for (std::string_view c : classes)
+      if (!registry().has(c)) errors.push_back("class \"" + std::string(c) + "\" is not known to this program");
   return errors;
 }
 

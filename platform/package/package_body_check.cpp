@@ -1,7 +1,14 @@
-// The body check runs nlohmann's SAX parser, so the body is validated without
-// building a document: only the depth and the top-level members are tracked.
+// The body check first runs simdjson, which validates a large body many times faster
+// than nlohmann's parser. simdjson refuses a few texts that nlohmann (which reads the
+// body afterwards) accepts, such as a leading byte order mark or an integer too long
+// for 64 bits, and tells no position; so a body that simdjson refuses is judged again
+// by nlohmann's SAX parser, whose verdict and text are final. That second pass builds
+// no document: only the depth and the top-level members are tracked.
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -77,9 +84,30 @@ class BodyChecker {
   std::string key_;
 };
 
+// The verdict on a body that simdjson reads (nesting at most kMaxBodyDepth deep), or
+// nothing when it refuses the text.
+std::optional<std::string> quickCheck(std::string_view body) {
+  simdjson::dom::parser parser;
+  if (parser.allocate(std::max<std::size_t>(body.size(), 1), kMaxBodyDepth) != simdjson::SUCCESS) return std::nullopt;
+  simdjson::dom::element root;
+  if (parser.parse(body.data(), body.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+  simdjson::dom::object top;
+  if (root.get(top) != simdjson::SUCCESS) return "The package content is not a JSON object.";
+  bool symbols = false, content = false;  // a repeated member counts by its last value
+  for (simdjson::dom::key_value_pair member : top) {
+    bool isObject = member.value.is_object();
+    if (member.key == "symbols") symbols = isObject;
+    if (member.key == "content") content = isObject;
+  }
+  if (!symbols) return "The package content has no \"symbols\" object.";
+  if (!content) return "The package content has no \"content\" object.";
+  return std::string();
+}
+
 }  // namespace
 
 std::string checkPackageBody(std::string_view body) {
+  if (std::optional<std::string> verdict = quickCheck(body)) return *verdict;
   BodyChecker checker;
   bool ok = nlohmann::json::sax_parse(body, &checker, nlohmann::json::input_format_t::json, true, false);
   if (!ok) {

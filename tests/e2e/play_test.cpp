@@ -32,6 +32,7 @@ json heldItem(int frame) { return json::array({true, true, frame, "i" + std::to_
 // A game in progress: marked "saved", to resume at `label`, with exactly `flags` true
 // among the fixture's progress flags.
 void expectInProgress(const json& record, const std::string& label, const std::vector<std::string>& flags) {
+  ASSERT_TRUE(record.is_object()) << record.dump();
   EXPECT_EQ(record.value("saved", ""), "saved");
   EXPECT_EQ(record.value("labelname", ""), label);
   static const char* kFlags[] = {"key_taken", "box_taken", "gem_taken", "coinA_taken", "coinB_taken",
@@ -43,7 +44,7 @@ void expectInProgress(const json& record, const std::string& label, const std::v
   }
 }
 
-void expectCompleted(const json& settings) {
+void expectCompleted(json settings) {
   EXPECT_EQ(settings["completed"]["Game9"], true);
   EXPECT_EQ(settings["levels_completed_totally"], "1");
   ASSERT_TRUE(settings["Game9"].is_object());
@@ -63,13 +64,13 @@ TEST(FixtureGameByScript, FirstLaunchToTheWayOutInOneGo) {
   PlayResult r = player.play("escape_in_one_go.txt");
   ASSERT_TRUE(r.ok()) << r.report();
   ASSERT_EQ(r.settings.size(), 1u) << r.report();
-  const json& s = r.settings[0];
+  json s = r.settings[0];
   expectCompleted(s);
   EXPECT_EQ(s["LangEnter"], true);
   EXPECT_EQ(s["languge"], "english");
   EXPECT_EQ(player.server().hits(kPackagePath), 1);
-  expectShots(r.shotDir, {"grid-first-page.png", "start-screen.png", "box-close-up.png", "chest-open.png", "board-open.png",
-                  "end-screen.png", "end-screen-score.png", "grid-completed.png"});
+  expectShots(r.shotDir, {"grid-first-page.png", "start-screen.png", "box-close-up.png", "chest-open.png",
+                          "board-open.png", "end-screen.png", "end-screen-score.png", "grid-completed.png"});
 }
 
 TEST(FixtureGameByScript, LeftAndContinuedAcrossRestartsOfTheProgram) {
@@ -79,6 +80,7 @@ TEST(FixtureGameByScript, LeftAndContinuedAcrossRestartsOfTheProgram) {
   auto run = [&](const std::string& script) -> json {
     PlayResult r = player.play(script);
     EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(r.settings.size(), 1u) << r.report();
     if (!r.ok() || r.settings.size() != 1) return nullptr;
     json file = player.settingsFile();
     EXPECT_EQ(file["Game9"], r.settings[0]["Game9"]) << "the record was not stored in the settings file";
@@ -143,10 +145,16 @@ TEST(FixtureGameByScript, IdleInARoomStopsTheClockUntilContinue) {
   // The idle notice stored the record with the clock's last second. The first room
   // records its label only: nothing taken yet, so nothing marked in progress.
   const json& game = r.settings[0]["Game9"];
+  ASSERT_TRUE(game.is_object()) << game.dump();
   EXPECT_EQ(game.value("timeCount", -1), 39);
   EXPECT_EQ(game.value("labelname", ""), "main1");
   EXPECT_FALSE(game.contains("saved"));
   expectInventory(game, {});
+  // The file holds the last store: the background, at 42 seconds, with the key taken.
+  json file = player.settingsFile();
+  ASSERT_TRUE(file["Game9"].is_object()) << file.dump();
+  EXPECT_EQ(file["Game9"].value("timeCount", -1), 42);
+  EXPECT_EQ(file["Game9"]["inven1"], heldItem(1));
   expectShots(r.shotDir, {"idle-pause.png"});
 }
 

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -43,7 +45,8 @@ ScriptPlayer::ScriptPlayer() {
 
 PlayResult ScriptPlayer::play(const std::string& name) {
   PlayResult r;
-  // Each run works in a folder of its own, where its relative screenshot names land.
+  // Each run works in a folder of its own, where its relative screenshot names land
+  // (env -C starts the program there).
   std::filesystem::path work = std::filesystem::path(dir_.path()) / ("run" + std::to_string(++runs_));
   std::filesystem::create_directories(work);
   std::string script = std::string(VR_E2E_SCRIPTS) + "/" + name;

@@ -160,18 +160,30 @@ TEST(GiftFlow, AClockSetForwardShortensTheWaitAndTheNextGiftCanBeOpened) {
   EXPECT_EQ(h.services.analytics.count("Vorarevir-dailygiftOpen"), 2);
 }
 
-TEST(GiftFlow, WithThePanelKeptOpenTheGiftIsReadyAfterAWholeWait) {
+TEST(GiftFlow, WhileThePanelIsOpenEachSecondTicksAndTheLastTickMakesTheGiftReady) {
   ShellHarness h;
   start(h);
   openTheGift(h);
-  // The ticks count the wait down: still waiting a second before its end.
-  h.runtime.advance(86400 * 1000.0);
+  const double saveTime = h.fileObject().get("GsaveTime").toNumber();
+  // One tick a second, counted down from the whole wait (for less than the idle
+  // time, after which the pause pop-up would cover the panel).
+  h.runtime.advance(30 * 1000.0);
+  EXPECT_EQ(h.root().st().GtaotalRtime, 86371);
+  EXPECT_EQ(timer(h), (Timer{"23 :", "59 :", "31"}));
+  // Near the end of the wait (the clock moved on while the panel was closed) ...
+  ASSERT_TRUE(h.tap("mcEarnCoins.btnClose"));
+  h.clock.setWallMs(saveTime + 86396 * 1000.0 + 500);
+  ASSERT_TRUE(openEarnCoins(h));
+  EXPECT_EQ(timer(h), (Timer{"00", "00", "04"}));
+  // ... the ticks of the open panel finish it: still waiting a second before the end.
+  h.runtime.advance(3000);
   EXPECT_EQ(boxFrame(h), 2);
   EXPECT_EQ(timer(h), (Timer{"00", "00", "01"}));
   h.runtime.advance(1000);
   EXPECT_EQ(boxFrame(h), 1);
   EXPECT_FALSE(shown(h, "mcEarnCoins.GiftTimer"));
   EXPECT_EQ(h.fileObject().get("isGiftBoxAvaiable"), Value(true));
+  EXPECT_EQ(h.fileObject().get("GofferTimeFinish"), Value(false));
   EXPECT_EQ(h.root().GidT2T, 0u);
 }
 
@@ -202,7 +214,7 @@ TEST(GiftScreens, TheCountdownInTwoLanguages) {
     h.frames(90);
     EXPECT_GT(shoot(h, "gift-opening-" + h.root().st().languge), 20);
     h.frames(70);
-    h.wait(3725 * 1000.0 / 1000);  // a few ticks
+    h.wait(3000);  // a few ticks
     EXPECT_GT(shoot(h, "gift-countdown-" + h.root().st().languge), 20);
   }
 }
