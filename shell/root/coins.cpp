@@ -39,8 +39,11 @@ void ShellRootMc::bindEarnCoins() {
   if (panel) {
     panel->stop();
     panel->setVisible(false);
-    for (const char* button : {"btnClose", "mcWatchVideo", "btnGetPromoCode"}) {
+    for (const char* button : {"btnClose", "mcWatchVideo", "btnGetPromoCode", "mcGiftBox"}) {
       if (auto b = panel->child(button)) b->setButtonMode(true);
+    }
+    for (const char* path : {"mcFBShare.btnFBShare", "mcTwitterShare.btnTwitterShare", "mcGoogleShare.btnGoogleShare"}) {
+      if (auto b = panel->find(path)) b->setButtonMode(true);
     }
   }
   if (auto earn = clipNamed("earnbtn")) {

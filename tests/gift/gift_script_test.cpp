@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/parts_support/script_run.h"
+#include "tests/screen_support/script_run.h"
 #include "tests/shell/shell_harness.h"
 
 namespace vr::test {

@@ -10,7 +10,7 @@
 #include "platform/display/bitmap.h"
 #include "tests/codec/image_fixtures.h"
 #include "tests/net/http_test_server.h"
-#include "tests/parts_support/parts_support.h"
+#include "tests/screen_support/screen_support.h"
 
 namespace vr::test {
 namespace {

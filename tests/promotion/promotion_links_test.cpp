@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/parts_support/parts_support.h"
+#include "tests/screen_support/screen_support.h"
 
 namespace vr::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/parts_support/script_run.h"
+#include "tests/screen_support/script_run.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tests/parts_support/parts_support.h"
+#include "tests/screen_support/screen_support.h"
 
 #include <gtest/gtest.h>
 
