@@ -24,13 +24,13 @@ std::shared_ptr<MovieClip> makeClip(int frames = 1) {
 
 std::shared_ptr<TextField> makeText(std::string name, std::string text, Rect box, double size,
                                     TextAlign align = TextAlign::Left, bool bold = false) {
-  TextSpec spec;
-  spec.text = std::move(text);
-  spec.size = size;
-  spec.bold = bold;
-  spec.color = Color::fromRgb(0xFFFFFF);
-  spec.align = align;
-  auto field = std::make_shared<TextField>(spec, box);
+  TextSpec textStyle;
+  textStyle.text = std::move(text);
+  textStyle.size = size;
+  textStyle.bold = bold;
+  textStyle.color = Color::fromRgb(0xFFFFFF);
+  textStyle.align = align;
+  auto field = std::make_shared<TextField>(textStyle, box);
   field->setName(std::move(name));
   return field;
 }

@@ -6,7 +6,7 @@
 #include "platform/display/container.h"
 #include "platform/display/display_object.h"
 #include "platform/display/events.h"
-#include "platform/display/inspect.h"
+#include "platform/display/display_property.h"
 #include "platform/display/language_text.h"
 #include "platform/display/lifecycle.h"
 #include "platform/display/movie_clip.h"

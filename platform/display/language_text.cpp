@@ -16,14 +16,14 @@ std::shared_ptr<const Timeline> languageTextTimeline(const StringTable* strings,
   for (int k = 1; k <= kLanguageCount; ++k) {
     std::string language(LanguageArray[static_cast<std::size_t>(k)]);
     if (frames == LanguageFrames::ByLabel) t->labels.push_back({language, k});
-    TextSpec spec = style;
-    spec.key.clear();
-    spec.language = language;
-    spec.text = strings ? strings->text(key, language) : std::string(key);
+    TextSpec textStyle = style;
+    textStyle.key.clear();
+    textStyle.language = language;
+    textStyle.text = strings ? strings->text(key, language) : std::string(key);
     Placement p;
     p.name = "label";
     p.firstFrame = p.lastFrame = k;
-    p.make = [spec, box]() -> std::shared_ptr<DisplayObject> { return std::make_shared<TextField>(spec, box); };
+    p.make = [textStyle, box]() -> std::shared_ptr<DisplayObject> { return std::make_shared<TextField>(textStyle, box); };
     t->placements.push_back(std::move(p));
   }
   return t;

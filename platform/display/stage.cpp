@@ -263,7 +263,7 @@ void Stage::keyDown(int keyCode, std::uint32_t charCode) {
   bool changed = false;
   if (keyCode == keys::kBackspace)
     changed = field->typeBackspace();
-  else if (keyCode == keys::kEnter && field->spec().multiline)
+  else if (keyCode == keys::kEnter && field->textStyle().multiline)
     changed = field->typeText("\n");
   if (changed) {
     Event c(events::kChange, true);

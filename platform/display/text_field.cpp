@@ -28,7 +28,7 @@ std::size_t charLength(const std::string& s, std::size_t i) {
 
 TextField::TextField() { setMouseEnabled(false); }
 
-TextField::TextField(TextSpec spec, Rect box, Type type) : spec_(std::move(spec)), box_(box) { setType(type); }
+TextField::TextField(TextSpec textStyle, Rect box, Type type) : textStyle_(std::move(textStyle)), box_(box) { setType(type); }
 
 void TextField::setType(Type type) {
   if (type_ != type) invalidate();
@@ -37,18 +37,18 @@ void TextField::setType(Type type) {
 }
 
 void TextField::setText(std::string text) {
-  if (spec_.text == text && spec_.key.empty()) return;
+  if (textStyle_.text == text && textStyle_.key.empty()) return;
   invalidate();
-  spec_.text = std::move(text);
-  spec_.key.clear();
+  textStyle_.text = std::move(text);
+  textStyle_.key.clear();
 }
 
-void TextField::appendText(const std::string& text) { setText(spec_.text + text); }
+void TextField::appendText(const std::string& text) { setText(textStyle_.text + text); }
 
-void TextField::setSpec(TextSpec spec) {
-  if (spec_ == spec) return;
+void TextField::setSpec(TextSpec textStyle) {
+  if (textStyle_ == textStyle) return;
   invalidate();
-  spec_ = std::move(spec);
+  textStyle_ = std::move(textStyle);
 }
 
 void TextField::setBox(Rect box) {
@@ -69,13 +69,13 @@ void TextField::setBorder(std::optional<Color> c) {
 
 bool TextField::typeText(const std::string& utf8) {
   std::string add;
-  std::size_t have = charCount(spec_.text);
+  std::size_t have = charCount(textStyle_.text);
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t len = charLength(utf8, i);
     std::string ch = utf8.substr(i, len);
     i += len;
     if (ch == "\r") ch = "\n";
-    if (ch == "\n" && !spec_.multiline) continue;
+    if (ch == "\n" && !textStyle_.multiline) continue;
     if (len == 1 && static_cast<unsigned char>(ch[0]) < 0x20 && ch != "\n") continue;  // control keys
     if (!restrict_.empty() && (len != 1 || restrict_.find(ch[0]) == std::string::npos)) continue;
     if (maxChars_ > 0 && have >= static_cast<std::size_t>(maxChars_)) break;
@@ -83,12 +83,12 @@ bool TextField::typeText(const std::string& utf8) {
     ++have;
   }
   if (add.empty()) return false;
-  setText(spec_.text + add);
+  setText(textStyle_.text + add);
   return true;
 }
 
 bool TextField::typeBackspace() {
-  std::string t = spec_.text;
+  std::string t = textStyle_.text;
   if (t.empty()) return false;
   std::size_t i = t.size() - 1;
   while (i > 0 && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) --i;
@@ -114,7 +114,7 @@ void TextField::drawContent(Canvas& canvas, const Matrix& m, double alpha) {
     frame.shapes.push_back(s);
     canvas.drawArt(frame, m, alpha);
   }
-  canvas.drawText(spec_, box_, m, alpha);
+  canvas.drawText(textStyle_, box_, m, alpha);
 }
 
 }  // namespace vr

@@ -25,17 +25,17 @@ class TextField : public DisplayObject {
   enum class Type { Dynamic, Input };
 
   TextField();
-  TextField(TextSpec spec, Rect box, Type type = Type::Dynamic);
+  TextField(TextSpec textStyle, Rect box, Type type = Type::Dynamic);
 
   TextField* asText() override { return this; }
 
   // The literal text (the key's text is not looked up here: "" for a keyed text until
   // code sets one).
-  const std::string& text() const { return spec_.text; }
+  const std::string& text() const { return textStyle_.text; }
   void setText(std::string text);
   void appendText(const std::string& text);
-  const TextSpec& spec() const { return spec_; }
-  void setSpec(TextSpec spec);
+  const TextSpec& textStyle() const { return textStyle_; }
+  void setSpec(TextSpec textStyle);
   // The box in the field's own space.
   const Rect& box() const { return box_; }
   void setBox(Rect box);
@@ -62,7 +62,7 @@ class TextField : public DisplayObject {
   void drawContent(Canvas& canvas, const Matrix& m, double alpha) override;
 
  private:
-  TextSpec spec_;
+  TextSpec textStyle_;
   Rect box_;
   Type type_ = Type::Dynamic;
   int maxChars_ = 0;

@@ -153,15 +153,15 @@ struct Canvas::Impl {
     cairo_new_path(cr);
   }
 
-  void drawText(const TextSpec& spec, const Rect& box, const Matrix& m, double alpha) {
-    std::string text = resolve(spec);
+  void drawText(const TextSpec& textStyle, const Rect& box, const Matrix& m, double alpha) {
+    std::string text = resolve(textStyle);
     if (text.empty()) return;
-    PlacedText placed = texts.place(text, spec, languageOf(spec), box);
+    PlacedText placed = texts.place(text, textStyle, languageOf(textStyle), box);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
     cairo_translate(cr, box.x + placed.x, box.y + placed.y);
     cairo_scale(cr, placed.scale, placed.scale);
-    cairo_set_source_rgba(cr, spec.color.r, spec.color.g, spec.color.b, spec.color.a * alpha);
+    cairo_set_source_rgba(cr, textStyle.color.r, textStyle.color.g, textStyle.color.b, textStyle.color.a * alpha);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, placed.layout);

@@ -84,13 +84,13 @@ TextLayouts::~TextLayouts() {
   g_object_unref(context_);
 }
 
-PangoLayout* TextLayouts::makeLayout(std::string_view text, const TextSpec& spec, std::string_view language,
+PangoLayout* TextLayouts::makeLayout(std::string_view text, const TextSpec& textStyle, std::string_view language,
                                      double size) const {
   PangoLayout* layout = pango_layout_new(context_);
   std::string_view tag = languageTag(language);
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family_static(font, fontFamilies(tag));
-  pango_font_description_set_weight(font, spec.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_weight(font, textStyle.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
@@ -102,7 +102,7 @@ PangoLayout* TextLayouts::makeLayout(std::string_view text, const TextSpec& spec
   pango_attr_list_unref(attrs);
 
   pango_layout_set_auto_dir(layout, TRUE);
-  pango_layout_set_alignment(layout, pangoAlignment(spec.align));
+  pango_layout_set_alignment(layout, pangoAlignment(textStyle.align));
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   std::string valid = validUtf8(text);
   pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
@@ -130,9 +130,9 @@ PlacedText& TextLayouts::insert(std::string key, const PlacedText& placed) {
   return entries_.front().placed;
 }
 
-PlacedText TextLayouts::place(std::string_view text, const TextSpec& spec, std::string_view language,
+PlacedText TextLayouts::place(std::string_view text, const TextSpec& textStyle, std::string_view language,
                               const Rect& box) {
-  const double size = clampSize(spec.size);
+  const double size = clampSize(textStyle.size);
   const double boxW = std::isfinite(box.w) ? std::max(0.0, box.w) : 0.0;
   const double boxH = std::isfinite(box.h) ? std::max(0.0, box.h) : 0.0;
 
@@ -142,9 +142,9 @@ PlacedText TextLayouts::place(std::string_view text, const TextSpec& spec, std::
   appendNumber(key, size);
   appendNumber(key, boxW);
   appendNumber(key, boxH);
-  key += spec.bold ? 'b' : 'n';
-  key += static_cast<char>('0' + static_cast<int>(spec.align));
-  key += spec.multiline ? 'm' : 's';
+  key += textStyle.bold ? 'b' : 'n';
+  key += static_cast<char>('0' + static_cast<int>(textStyle.align));
+  key += textStyle.multiline ? 'm' : 's';
   key += '|';
   key += text;
   bool found = false;
@@ -152,9 +152,9 @@ PlacedText TextLayouts::place(std::string_view text, const TextSpec& spec, std::
   if (found) return cached;
 
   PlacedText placed;
-  const bool wrap = spec.multiline && boxW > 0;
+  const bool wrap = textStyle.multiline && boxW > 0;
   double s = size;
-  placed.layout = makeLayout(text, spec, language, s);
+  placed.layout = makeLayout(text, textStyle, language, s);
   if (wrap) {
     // Wrap at the box width; while the ink is taller than the box, lay the text out
     // again at a smaller size (scaling it down would leave it narrower than the box).
@@ -166,7 +166,7 @@ PlacedText TextLayouts::place(std::string_view text, const TextSpec& spec, std::
       if (h <= boxH) break;
       s *= std::clamp(std::sqrt(boxH / h), 0.5, 0.95);
       g_object_unref(placed.layout);
-      placed.layout = makeLayout(text, spec, language, s);
+      placed.layout = makeLayout(text, textStyle, language, s);
       pango_layout_set_width(placed.layout, pixelsToPango(boxW));
     }
   }
@@ -199,23 +199,23 @@ PlacedText TextLayouts::place(std::string_view text, const TextSpec& spec, std::
   return insert(std::move(key), placed);
 }
 
-TextExtent TextLayouts::measure(std::string_view text, const TextSpec& spec, std::string_view language,
+TextExtent TextLayouts::measure(std::string_view text, const TextSpec& textStyle, std::string_view language,
                                 double wrapWidth) {
-  const double size = clampSize(spec.size);
+  const double size = clampSize(textStyle.size);
   const bool wrap = std::isfinite(wrapWidth) && wrapWidth > 0;
   std::string key = "M|";
   key += language;
   key += '|';
   appendNumber(key, size);
   appendNumber(key, wrap ? wrapWidth : 0);
-  key += spec.bold ? 'b' : 'n';
+  key += textStyle.bold ? 'b' : 'n';
   key += '|';
   key += text;
   bool found = false;
   const PlacedText* entry = &lookup(key, found);
   if (!found) {
     PlacedText placed;
-    placed.layout = makeLayout(text, spec, language, size);
+    placed.layout = makeLayout(text, textStyle, language, size);
     if (wrap) pango_layout_set_width(placed.layout, pixelsToPango(wrapWidth));
     entry = &insert(std::move(key), placed);
   }

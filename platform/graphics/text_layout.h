@@ -36,15 +36,15 @@ class TextLayouts {
   TextLayouts(const TextLayouts&) = delete;
   TextLayouts& operator=(const TextLayouts&) = delete;
 
-  // Lays `text` out in the style of `spec` for `box`, in `language` (a language name).
+  // Lays `text` out in the style of `textStyle` for `box`, in `language` (a language name).
   // A multiline text wraps at the box width. Left and Right are the start and end of a
   // line in the text's own direction, so a left-aligned Arabic text sits at the right
   // edge. The text is centred vertically; a text too large for its box is scaled down
   // to fit (a box side of 0 sets no limit on that side).
-  PlacedText place(std::string_view text, const TextSpec& spec, std::string_view language, const Rect& box);
+  PlacedText place(std::string_view text, const TextSpec& textStyle, std::string_view language, const Rect& box);
 
   // The logical size of `text` laid out at `wrapWidth` (<= 0: no wrapping).
-  TextExtent measure(std::string_view text, const TextSpec& spec, std::string_view language, double wrapWidth);
+  TextExtent measure(std::string_view text, const TextSpec& textStyle, std::string_view language, double wrapWidth);
 
   std::size_t cached() const { return entries_.size(); }
 
@@ -53,7 +53,7 @@ class TextLayouts {
     std::string key;
     PlacedText placed;
   };
-  PangoLayout* makeLayout(std::string_view text, const TextSpec& spec, std::string_view language, double size) const;
+  PangoLayout* makeLayout(std::string_view text, const TextSpec& textStyle, std::string_view language, double size) const;
   const PlacedText& lookup(const std::string& key, bool& found);
   PlacedText& insert(std::string key, const PlacedText& placed);
 

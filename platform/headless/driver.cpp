@@ -8,7 +8,7 @@
 #include "platform/display/container.h"
 #include "platform/display/display_object.h"
 #include "platform/display/events.h"
-#include "platform/display/inspect.h"
+#include "platform/display/display_property.h"
 #include "platform/display/path_lookup.h"
 #include "platform/display/runtime.h"
 #include "platform/display/stage.h"

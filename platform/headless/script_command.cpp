@@ -98,12 +98,12 @@ bool endsWithPng(std::string_view s) {
   return true;
 }
 
-struct Spec {
+struct CommandForm {
   std::string_view name;
   Op op;
 };
 
-constexpr Spec kCommands[] = {
+constexpr CommandForm kCommands[] = {
     {"tap", Op::Tap},           {"press", Op::Press},         {"release", Op::Release},
     {"drag", Op::Drag},         {"key", Op::Key},             {"type", Op::Type},
     {"wait", Op::Wait},         {"frames", Op::Frames},       {"idle", Op::Idle},
@@ -116,7 +116,7 @@ constexpr Spec kCommands[] = {
 }  // namespace
 
 std::string_view opName(Op op) {
-  for (const Spec& s : kCommands)
+  for (const CommandForm& s : kCommands)
     if (s.op == op) return s.name;
   return "?";
 }
@@ -133,13 +133,13 @@ ParsedLine parseLine(std::string_view text, int lineNumber) {
   };
 
   std::string_view name = nextWord(rest);
-  const Spec* spec = nullptr;
-  for (const Spec& s : kCommands)
-    if (s.name == name) spec = &s;
-  if (spec == nullptr) return fail("unknown command \"" + std::string(name) + "\"");
+  const CommandForm* textStyle = nullptr;
+  for (const CommandForm& s : kCommands)
+    if (s.name == name) textStyle = &s;
+  if (textStyle == nullptr) return fail("unknown command \"" + std::string(name) + "\"");
 
   Command& c = out.command;
-  c.op = spec->op;
+  c.op = textStyle->op;
   c.line = lineNumber;
   std::string usage = std::string(name) + " takes ";
   std::vector<std::string> w = words(rest);

@@ -47,10 +47,10 @@ struct Busy {
     auto panel = std::make_shared<DisplayObjectContainer>();
     stage.addChild(panel);
     for (int i = 0; i < 20; ++i) {
-      TextSpec spec;
-      spec.size = 16 + i % 3 * 2;
-      spec.text = "Item " + std::to_string(i + 1) + " of the room";
-      auto t = std::make_shared<TextField>(spec, Rect{0, 0, 180, 24});
+      TextSpec textStyle;
+      textStyle.size = 16 + i % 3 * 2;
+      textStyle.text = "Item " + std::to_string(i + 1) + " of the room";
+      auto t = std::make_shared<TextField>(textStyle, Rect{0, 0, 180, 24});
       t->setPosition(i % 4 * 200, 20 + i / 4 * 90);
       panel->addChild(t);
     }

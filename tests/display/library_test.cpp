@@ -167,10 +167,10 @@ TEST(Library, TextsBitmapsAndScrollbarsAreMadeFromTheirData) {
   EXPECT_TRUE(code->isInput());
   EXPECT_EQ(code->maxChars(), 4);
   EXPECT_EQ(code->text(), "----");
-  EXPECT_TRUE(code->spec().bold);
+  EXPECT_TRUE(code->textStyle().bold);
   EXPECT_EQ(code->box(), (Rect{0, 0, 120, 30}));
   auto title = std::dynamic_pointer_cast<TextField>(lib->create("Title"));
-  EXPECT_EQ(title->spec().key, "continue");
+  EXPECT_EQ(title->textStyle().key, "continue");
   EXPECT_FALSE(title->mouseEnabled());
   auto px = std::dynamic_pointer_cast<Bitmap>(lib->create("Px"));
   ASSERT_TRUE(px && px->bitmapData());
@@ -199,11 +199,11 @@ TEST(Library, TranslatedTextClipsHaveOneFramePerLanguage) {
   text->gotoAndStop("polish");
   EXPECT_EQ(text->currentFrame(), 11);
   EXPECT_EQ(shown(*text), "Kontynuuj");
-  EXPECT_EQ(text->childText("label")->spec().size, 20);
+  EXPECT_EQ(text->childText("label")->textStyle().size, 20);
   text->gotoAndStop("Chinesesimplified");
   EXPECT_EQ(shown(*text), "继续");
   // Each frame is laid out in its own language, so CJK frames get their own glyphs.
-  EXPECT_EQ(text->childText("label")->spec().language, "Chinesesimplified");
+  EXPECT_EQ(text->childText("label")->textStyle().language, "Chinesesimplified");
   text->gotoAndStop("dutch");
   EXPECT_EQ(shown(*text), "Continue");  // no Dutch text: the English one
   EXPECT_EQ(text->labelFrame("dutch"), 20);
@@ -212,7 +212,7 @@ TEST(Library, TranslatedTextClipsHaveOneFramePerLanguage) {
   EXPECT_TRUE(tile->timeline().labels.empty());
   tile->gotoAndStop(18);
   EXPECT_EQ(shown(*tile), "继续");
-  EXPECT_EQ(tile->childText("label")->spec().language, "Chinesesimplified");
+  EXPECT_EQ(tile->childText("label")->textStyle().language, "Chinesesimplified");
   tile->gotoAndStop("polish");  // no labels: stays
   EXPECT_EQ(tile->currentFrame(), 18);
 }

@@ -107,9 +107,9 @@ TEST_F(Render, AFrameChangeRedrawsTheClip) {
 }
 
 TEST_F(Render, ATextChangeRedrawsItsBox) {
-  TextSpec spec;
-  spec.size = 20;
-  auto text = std::make_shared<TextField>(spec, Rect{0, 0, 200, 40});
+  TextSpec textStyle;
+  textStyle.size = 20;
+  auto text = std::make_shared<TextField>(textStyle, Rect{0, 0, 200, 40});
   text->setPosition(100, 100);
   text->setText("one");
   stage.addChild(text);

@@ -253,9 +253,9 @@ TEST(Canvas, SingularAndBrokenMatricesDrawNothingAndLeaveTheCanvasWorking) {
                    Matrix{1, 0, 0, 1, std::numeric_limits<double>::infinity(), 0}}) {
     canvas.drawArt(square, m, 1);
     canvas.drawBitmap(bitmap, m, 1);
-    TextSpec spec;
-    spec.text = "x";
-    canvas.drawText(spec, {0, 0, 50, 50}, m, 1);
+    TextSpec textStyle;
+    textStyle.text = "x";
+    canvas.drawText(textStyle, {0, 0, 50, 50}, m, 1);
   }
   EXPECT_FALSE(inkOf(canvas, kWhite).any());
   canvas.drawArt(square, Matrix{}, 1);

@@ -29,10 +29,10 @@ StringTable& sampleStrings() {
 }
 
 TextSpec literal(std::string text, double size = 20) {
-  TextSpec spec;
-  spec.text = std::move(text);
-  spec.size = size;
-  return spec;
+  TextSpec textStyle;
+  textStyle.text = std::move(text);
+  textStyle.size = size;
+  return textStyle;
 }
 
 // The font families pango used for a laid-out text.
@@ -104,13 +104,13 @@ TEST(TextInLanguages, ArabicIsLaidOutRightToLeftAndStartsAtTheRight) {
 }
 
 // Where the ink of a text drawn in a 300 x 40 box at (50, 20) lies.
-vr::testing::Ink drawnInk(const TextSpec& spec, const std::string& language = "english",
+vr::testing::Ink drawnInk(const TextSpec& textStyle, const std::string& language = "english",
                           const StringTable* strings = nullptr, Rect box = {50, 20, 300, 40}) {
   Canvas canvas(400, 200);
   canvas.setStrings(strings);
   canvas.setLanguage(language);
   canvas.clear(Color::fromRgb(0xFFFFFF));
-  canvas.drawText(spec, box, Matrix{}, 1);
+  canvas.drawText(textStyle, box, Matrix{}, 1);
   return inkOf(canvas, 0xFFFFFFFF);
 }
 
@@ -129,11 +129,11 @@ TEST(TextInBox, AlignmentPlacesTheLineInItsBoxAndArabicStartsAtTheRight) {
       {TextAlign::Center, "japanese", "new_game", Case::AtCenter},
   };
   for (const Case& c : cases) {
-    TextSpec spec;
-    spec.key = c.key;
-    spec.align = c.align;
-    spec.size = 20;
-    auto ink = drawnInk(spec, c.language, &sampleStrings());
+    TextSpec textStyle;
+    textStyle.key = c.key;
+    textStyle.align = c.align;
+    textStyle.size = 20;
+    auto ink = drawnInk(textStyle, c.language, &sampleStrings());
     ASSERT_TRUE(ink.any()) << c.language;
     SCOPED_TRACE(std::string(c.language) + " align " + std::to_string(static_cast<int>(c.align)));
     double middle = (ink.left + ink.right) / 2.0;
@@ -174,12 +174,12 @@ TEST(TextInBox, TooLargeTextIsScaledDownToStayInItsBox) {
 }
 
 TEST(TextInBox, MultilineTextWrapsInsideItsBox) {
-  TextSpec spec;
-  spec.key = "find_the_key";
-  spec.size = 18;
-  spec.multiline = true;
+  TextSpec textStyle;
+  textStyle.key = "find_the_key";
+  textStyle.size = 18;
+  textStyle.multiline = true;
   for (const char* language : {"english", "german", "arabic", "japanese", "vietnamese"}) {
-    auto ink = drawnInk(spec, language, &sampleStrings(), {50, 20, 150, 160});
+    auto ink = drawnInk(textStyle, language, &sampleStrings(), {50, 20, 150, 160});
     ASSERT_TRUE(ink.any()) << language;
     EXPECT_GE(ink.left, 50) << language;
     EXPECT_LE(ink.right, 200) << language;
@@ -188,18 +188,18 @@ TEST(TextInBox, MultilineTextWrapsInsideItsBox) {
     EXPECT_GT(ink.bottom - ink.top, 40) << language << ": wraps to more than one line";
   }
   // The same text on one line runs past a 150 px width (and is scaled down to fit).
-  spec.multiline = false;
+  textStyle.multiline = false;
   Canvas canvas(10, 10);
   canvas.setStrings(&sampleStrings());
-  EXPECT_GT(canvas.measureText(spec, 0).width, 150);
+  EXPECT_GT(canvas.measureText(textStyle, 0).width, 150);
 }
 
 TEST(TextInBox, FollowsTheFullMatrixLikeAnyArt) {
-  TextSpec spec = literal("Continue", 16);
+  TextSpec textStyle = literal("Continue", 16);
   Canvas plain(400, 200), scaled(400, 200);
   for (Canvas* c : {&plain, &scaled}) c->clear(Color::fromRgb(0xFFFFFF));
-  plain.drawText(spec, {10, 10, 150, 30}, Matrix{}, 1);
-  scaled.drawText(spec, {10, 10, 150, 30}, Matrix::translation(20, 40) * Matrix::scaling(2, 2), 1);
+  plain.drawText(textStyle, {10, 10, 150, 30}, Matrix{}, 1);
+  scaled.drawText(textStyle, {10, 10, 150, 30}, Matrix::translation(20, 40) * Matrix::scaling(2, 2), 1);
   auto one = inkOf(plain, 0xFFFFFFFF), two = inkOf(scaled, 0xFFFFFFFF);
   ASSERT_TRUE(one.any() && two.any());
   EXPECT_NEAR(two.right - two.left + 1, 2 * (one.right - one.left + 1), 3);
@@ -208,7 +208,7 @@ TEST(TextInBox, FollowsTheFullMatrixLikeAnyArt) {
   EXPECT_NEAR(two.top, 40 + 2 * one.top, 2);
   Canvas faded(400, 200);
   faded.clear(Color::fromRgb(0xFFFFFF));
-  faded.drawText(spec, {10, 10, 150, 30}, Matrix{}, 0.5);
+  faded.drawText(textStyle, {10, 10, 150, 30}, Matrix{}, 0.5);
   int darkest = 255;
   for (int y = one.top; y <= one.bottom; ++y)
     for (int x = one.left; x <= one.right; ++x) darkest = std::min(darkest, testing::redOf(faded.pixel(x, y)));
@@ -243,13 +243,13 @@ TEST(TextInBox, KeysAreShownInTheCanvasLanguage) {
 TEST(TextMeasure, IsMeasuredNotAssumed) {
   Canvas canvas(10, 10);
   canvas.setStrings(&sampleStrings());
-  TextSpec spec = literal("Continue", 20);
-  TextExtent one = canvas.measureText(spec, 0);
+  TextSpec textStyle = literal("Continue", 20);
+  TextExtent one = canvas.measureText(textStyle, 0);
   EXPECT_GT(one.width, 40);
   EXPECT_GT(one.height, 20);
-  spec.text = "Continue Continue";
-  EXPECT_GT(canvas.measureText(spec, 0).width, one.width * 1.8);
-  TextExtent wrapped = canvas.measureText(spec, one.width * 1.2);
+  textStyle.text = "Continue Continue";
+  EXPECT_GT(canvas.measureText(textStyle, 0).width, one.width * 1.8);
+  TextExtent wrapped = canvas.measureText(textStyle, one.width * 1.2);
   EXPECT_LE(wrapped.width, one.width * 1.2);
   EXPECT_GT(wrapped.height, one.height * 1.8);
 
@@ -274,13 +274,13 @@ TEST(TextLayoutCache, KeepsAtMostItsCapacityAndStillLaysOutEvicted) {
 }
 
 TEST(TextInput, BrokenUtf8AndOddSizesDrawWithoutFault) {
-  for (TextSpec spec : {literal("ab\xff\xfe" "cd"), literal(std::string("a\0b", 3)), literal("x", 0),
+  for (TextSpec textStyle : {literal("ab\xff\xfe" "cd"), literal(std::string("a\0b", 3)), literal("x", 0),
                         literal("x", -5), literal("x", 1e9), literal("x", std::nan(""))}) {
     Canvas canvas(100, 50);
     canvas.clear(Color::fromRgb(0xFFFFFF));
-    canvas.drawText(spec, {0, 0, 100, 50}, Matrix{}, 1);
-    canvas.drawText(spec, {0, 0, 0, 0}, Matrix{}, 1);
-    canvas.measureText(spec, 30);
+    canvas.drawText(textStyle, {0, 0, 100, 50}, Matrix{}, 1);
+    canvas.drawText(textStyle, {0, 0, 0, 0}, Matrix{}, 1);
+    canvas.measureText(textStyle, 30);
   }
   EXPECT_TRUE(drawnInk(literal("ab\xff" "cd")).any());
 }

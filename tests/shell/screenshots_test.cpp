@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/display/events.h"
-#include "platform/display/inspect.h"
+#include "platform/display/display_property.h"
 #include "platform/display/stage.h"
 #include "platform/graphics/canvas.h"
 #include "tests/shell/shell_harness.h"

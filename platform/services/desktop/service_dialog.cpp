@@ -22,13 +22,13 @@ Shape rectShape(Rect box, std::uint32_t argb, double radius = 0, std::uint32_t s
 }
 
 std::shared_ptr<TextField> makeText(Rect box, double size, bool bold, bool multiline) {
-  TextSpec spec;
-  spec.size = size;
-  spec.bold = bold;
-  spec.color = Color::fromRgb(0xFFFFFF);
-  spec.align = TextAlign::Center;
-  spec.multiline = multiline;
-  return std::make_shared<TextField>(spec, box);
+  TextSpec textStyle;
+  textStyle.size = size;
+  textStyle.bold = bold;
+  textStyle.color = Color::fromRgb(0xFFFFFF);
+  textStyle.align = TextAlign::Center;
+  textStyle.multiline = multiline;
+  return std::make_shared<TextField>(textStyle, box);
 }
 
 constexpr double kButtonW = 130, kButtonH = 44, kButtonGap = 16;

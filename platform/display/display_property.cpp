@@ -1,4 +1,4 @@
-#include "platform/display/inspect.h"
+#include "platform/display/display_property.h"
 
 #include <cmath>
 #include <sstream>
@@ -41,7 +41,7 @@ void describe(DisplayObject& o, int level, int maxDepth, std::ostringstream& out
     out << ")";
   }
   if (!o.visible()) out << " (hidden)";
-  if (auto* t = o.asText()) out << " \"" << (t->spec().key.empty() ? t->text() : "#" + t->spec().key) << "\"";
+  if (auto* t = o.asText()) out << " \"" << (t->textStyle().key.empty() ? t->text() : "#" + t->textStyle().key) << "\"";
   out << "\n";
   if (maxDepth >= 0 && level >= maxDepth) return;
   if (auto* c = o.asContainer())
@@ -81,7 +81,7 @@ Value displayProperty(DisplayObject& o, std::string_view p) {
   }
   if (auto* t = o.asText()) {
     if (p == "text") return Value(t->text());
-    if (p == "key") return Value(t->spec().key);
+    if (p == "key") return Value(t->textStyle().key);
   }
   return o.vars().get(p);
 }
