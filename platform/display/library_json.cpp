@@ -30,73 +30,86 @@ class Reader {
   void fail(const std::string& where, const std::string& what) { errors.push_back(where + what); }
 
   // Fields of `o` that are not in `allowed` are errors.
-  void onlyFields(const json& o, const std::string& where, std::initializer_list<const char*> allowed) {
-    for (auto it = o.begin(); it != o.end(); ++it) {
-      bool known = false;
-      for (const char* a : allowed) known = known || it.key() == a;
-      if (!known) fail(where, "unknown field \"" + it.key() + "\"");
-    }
+  // Each unknown name once, in name order.
+  template <class N>
+  void onlyFields(const N& o, const std::string& where, std::initializer_list<const char*> allowed) {
+    std::vector<std::string_view> unknown;
+    o.eachKey([&](std::string_view name) {
+      for (const char* a : allowed)
+        if (name == a) return;
+      unknown.push_back(name);
+    });
+    if (unknown.empty()) return;
+    std::sort(unknown.begin(), unknown.end());
+    unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
+    for (std::string_view name : unknown) fail(where, "unknown field \"" + std::string(name) + "\"");
   }
 
-  bool number(const json& o, const char* key, double& out, const std::string& where) {
-    auto it = o.find(key);
-    if (it == o.end()) return true;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) {
+  template <class N>
+  bool number(const N& o, const char* key, double& out, const std::string& where) {
+    std::optional<N> it = o.find(key);
+    if (!it) return true;
+    if (!it->isNumber() || !std::isfinite(it->number())) {
       fail(where, std::string("\"") + key + "\" must be a number");
       return false;
     }
-    out = it->get<double>();
+    out = it->number();
     return true;
   }
 
-  bool integer(const json& o, const char* key, int& out, const std::string& where, long long lo, long long hi) {
-    auto it = o.find(key);
-    if (it == o.end()) return true;
-    if (!it->is_number_integer() || it->get<long long>() < lo || it->get<long long>() > hi) {
+  template <class N>
+  bool integer(const N& o, const char* key, int& out, const std::string& where, long long lo, long long hi) {
+    std::optional<N> it = o.find(key);
+    if (!it) return true;
+    if (!it->isInteger() || it->integer() < lo || it->integer() > hi) {
       fail(where, std::string("\"") + key + "\" must be a whole number " + std::to_string(lo) + ".." + std::to_string(hi));
       return false;
     }
-    out = static_cast<int>(it->get<long long>());
+    out = static_cast<int>(it->integer());
     return true;
   }
 
-  bool boolean(const json& o, const char* key, bool& out, const std::string& where) {
-    auto it = o.find(key);
-    if (it == o.end()) return true;
-    if (!it->is_boolean()) {
+  template <class N>
+  bool boolean(const N& o, const char* key, bool& out, const std::string& where) {
+    std::optional<N> it = o.find(key);
+    if (!it) return true;
+    if (!it->isBool()) {
       fail(where, std::string("\"") + key + "\" must be true or false");
       return false;
     }
-    out = it->get<bool>();
+    out = it->boolean();
     return true;
   }
 
-  bool string(const json& o, const char* key, std::string& out, const std::string& where) {
-    auto it = o.find(key);
-    if (it == o.end()) return true;
-    if (!it->is_string()) {
+  template <class N>
+  bool string(const N& o, const char* key, std::string& out, const std::string& where) {
+    std::optional<N> it = o.find(key);
+    if (!it) return true;
+    if (!it->isString()) {
       fail(where, std::string("\"") + key + "\" must be a string");
       return false;
     }
-    out = it->get<std::string>();
+    out = std::string(it->string());
     return true;
   }
 
-  bool box(const json& o, const char* key, Rect& out, const std::string& where) {
-    auto it = o.find(key);
-    if (it == o.end()) return true;
-    if (!it->is_array() || it->size() != 4) {
+  template <class N>
+  bool box(const N& o, const char* key, Rect& out, const std::string& where) {
+    std::optional<N> it = o.find(key);
+    if (!it) return true;
+    if (!it->isArray() || it->size() != 4) {
       fail(where, std::string("\"") + key + "\" must be [x, y, w, h]");
       return false;
     }
     double v[4];
-    for (std::size_t i = 0; i < 4; ++i) {
-      const json& n = (*it)[i];
-      if (!n.is_number() || !std::isfinite(n.get<double>())) {
-        fail(where, std::string("\"") + key + "\" must hold four numbers");
-        return false;
-      }
-      v[i] = n.get<double>();
+    bool numbers = it->each([&](const N& n, std::size_t i) {
+      if (!n.isNumber() || !std::isfinite(n.number())) return false;
+      v[i] = n.number();
+      return true;
+    });
+    if (!numbers) {
+      fail(where, std::string("\"") + key + "\" must hold four numbers");
+      return false;
     }
     if (v[2] < 0 || v[3] < 0) {
       fail(where, std::string("\"") + key + "\" must not have a negative size");
@@ -106,37 +119,38 @@ class Reader {
     return true;
   }
 
-  Value toValue(const json& j, int depth, const std::string& where) {
+  // A non-negative whole number is read as nlohmann reads it: unsigned, kept whole while
+  // it fits 64 signed bits.
+  template <class N>
+  Value toValue(const N& j, int depth, const std::string& where) {
     if (depth > kMaxParamDepth) {
       fail(where, "parameters nest too deep");
       return Value();
     }
-    switch (j.type()) {
-      case json::value_t::null: return Value::null();
-      case json::value_t::boolean: return Value(j.get<bool>());
-      case json::value_t::number_integer: return Value(static_cast<std::int64_t>(j.get<std::int64_t>()));
-      case json::value_t::number_unsigned: {
-        auto u = j.get<std::uint64_t>();
-        return u <= static_cast<std::uint64_t>(INT64_MAX) ? Value(static_cast<std::int64_t>(u)) : Value(static_cast<double>(u));
-      }
-      case json::value_t::number_float: return Value(j.get<double>());
-      case json::value_t::string: return Value(j.get<std::string>());
-      case json::value_t::array: {
-        Value a = Value::newArray();
-        for (const json& x : j) a.array().dense.push_back(toValue(x, depth + 1, where));
-        return a;
-      }
-      case json::value_t::object: {
-        Value o = Value::newObject();
-        for (auto it = j.begin(); it != j.end(); ++it) o.object().set(it.key(), toValue(it.value(), depth + 1, where));
-        return o;
-      }
-      default: return Value();
+    if (j.isNull()) return Value::null();
+    if (j.isBool()) return Value(j.boolean());
+    if (j.isInteger()) return j.beyondInt64() ? Value(j.number()) : Value(static_cast<std::int64_t>(j.integer()));
+    if (j.isNumber()) return Value(j.number());
+    if (j.isString()) return Value(std::string(j.string()));
+    if (j.isArray()) {
+      Value a = Value::newArray();
+      j.each([&](const N& x, std::size_t) {
+        a.array().dense.push_back(toValue(x, depth + 1, where));
+        return true;
+      });
+      return a;
     }
+    if (j.isObject()) {
+      Value o = Value::newObject();
+      j.eachField([&](std::string_view name, const N& x) { o.object().set(std::string(name), toValue(x, depth + 1, where)); });
+      return o;
+    }
+    return Value();
   }
 
-  bool textSpec(const json& style, TextSpec& out, const std::string& where) {
-    std::string err = textFromJson(style, out, "text");
+  template <class N>
+  bool textSpec(const N& style, TextSpec& out, const std::string& where) {
+    std::string err = textFromNode(style, out, "text");
     if (!err.empty()) {
       fail(where, err);
       return false;
@@ -144,12 +158,13 @@ class Reader {
     return true;
   }
 
-  void frames(const json& j, Placement& p, int total, const std::string& where) {
-    if (j.is_number_integer()) {
-      p.firstFrame = p.lastFrame = static_cast<int>(std::clamp<long long>(j.get<long long>(), -1, 1LL << 30));
-    } else if (j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer()) {
-      p.firstFrame = static_cast<int>(std::clamp<long long>(j[0].get<long long>(), -1, 1LL << 30));
-      p.lastFrame = static_cast<int>(std::clamp<long long>(j[1].get<long long>(), -1, 1LL << 30));
+  template <class N>
+  void frames(const N& j, Placement& p, int total, const std::string& where) {
+    if (j.isInteger()) {
+      p.firstFrame = p.lastFrame = static_cast<int>(std::clamp<long long>(j.integer(), -1, 1LL << 30));
+    } else if (j.isArray() && j.size() == 2 && j.at(0).isInteger() && j.at(1).isInteger()) {
+      p.firstFrame = static_cast<int>(std::clamp<long long>(j.at(0).integer(), -1, 1LL << 30));
+      p.lastFrame = static_cast<int>(std::clamp<long long>(j.at(1).integer(), -1, 1LL << 30));
     } else {
       fail(where, "\"frames\" must be a frame number or [first, last]");
       p.firstFrame = 1;
@@ -157,8 +172,9 @@ class Reader {
     }
   }
 
-  void placement(const json& c, Timeline& t, const std::string& where) {
-    if (!c.is_object()) {
+  template <class N>
+  void placement(const N& c, Timeline& t, const std::string& where) {
+    if (!c.isObject()) {
       fail(where, "must be an object");
       return;
     }
@@ -166,12 +182,13 @@ class Reader {
                           "keys", "params"});
     Placement p;
     p.lastFrame = t.totalFrames;
-    if (!c.contains("symbol") || !c["symbol"].is_string())
+    std::optional<N> symbolName = c.find("symbol");
+    if (!symbolName || !symbolName->isString())
       fail(where, "\"symbol\" (a symbol name) is required");
     else
-      p.symbol = c["symbol"].get<std::string>();
+      p.symbol = std::string(symbolName->string());
     string(c, "name", p.name, where);
-    if (c.contains("frames")) frames(c["frames"], p, t.totalFrames, where);
+    if (std::optional<N> f = c.find("frames")) frames(*f, p, t.totalFrames, where);
     number(c, "x", p.x, where);
     number(c, "y", p.y, where);
     number(c, "scaleX", p.scaleX, where);
@@ -179,20 +196,20 @@ class Reader {
     number(c, "rotation", p.rotation, where);
     number(c, "alpha", p.alpha, where);
     boolean(c, "visible", p.visible, where);
-    if (c.contains("params")) {
-      if (!c["params"].is_object())
+    if (std::optional<N> params = c.find("params")) {
+      if (!params->isObject())
         fail(where, "\"params\" must be an object");
       else
-        p.params = toValue(c["params"], 0, where);
+        p.params = toValue(*params, 0, where);
     }
-    if (c.contains("keys")) {
-      if (!c["keys"].is_array()) {
+    if (std::optional<N> keys = c.find("keys")) {
+      if (!keys->isArray()) {
         fail(where, "\"keys\" must be an array");
       } else {
-        for (const json& k : c["keys"]) {
-          if (!k.is_object()) {
+        keys->each([&](const N& k, std::size_t) {
+          if (!k.isObject()) {
             fail(where, "a key must be an object");
-            continue;
+            return true;
           }
           onlyFields(k, where + "key: ", {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween"});
           PropertyKey key;
@@ -214,78 +231,82 @@ class Reader {
           }
           boolean(k, "tween", key.tween, where);
           p.keys.push_back(key);
-        }
+          return true;
+        });
       }
     }
     t.placements.push_back(std::move(p));
   }
 
-  bool symbol(const std::string& name, const json& j, Symbol& s) {
+  template <class N>
+  bool symbol(const std::string& name, const N& j, Symbol& s) {
     const std::string where = "symbol \"" + name + "\": ";
     std::size_t before = errors.size();
     s.name = name;
-    if (!j.is_object()) {
+    if (!j.isObject()) {
       fail(where, "must be an object");
       return false;
     }
-    std::string kind;
-    if (!j.contains("kind") || !j["kind"].is_string()) {
+    std::optional<N> kindNode = j.find("kind");
+    if (!kindNode || !kindNode->isString()) {
       fail(where, "\"kind\" is required");
       return false;
     }
-    kind = j["kind"].get<std::string>();
+    const std::string_view kind = kindNode->string();
     if (kind == "clip") {
       s.kind = Symbol::Kind::Clip;
       onlyFields(j, where, {"kind", "class", "frames", "labels", "art", "children"});
       string(j, "class", s.className, where);
       auto t = std::make_shared<Timeline>();
       integer(j, "frames", t->totalFrames, where, 1, options_.limits.maxFrames);
-      if (j.contains("labels")) {
-        if (!j["labels"].is_object()) {
+      if (std::optional<N> labels = j.find("labels")) {
+        if (!labels->isObject()) {
           fail(where, "\"labels\" must map names to frames");
         } else {
-          for (auto it = j["labels"].begin(); it != j["labels"].end(); ++it) {
-            if (!it->is_number_integer()) {
-              fail(where, "label \"" + it.key() + "\" must be a frame number");
-              continue;
+          labels->eachField([&](std::string_view label, const N& frame) {
+            if (!frame.isInteger()) {
+              fail(where, "label \"" + std::string(label) + "\" must be a frame number");
+              return;
             }
-            t->labels.push_back({it.key(), static_cast<int>(std::clamp<long long>(it->get<long long>(), -1, 1LL << 30))});
-          }
+            t->labels.push_back(
+                {std::string(label), static_cast<int>(std::clamp<long long>(frame.integer(), -1, 1LL << 30))});
+          });
           std::stable_sort(t->labels.begin(), t->labels.end(),
                            [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
         }
       }
-      if (j.contains("art")) {
-        std::string err = artFromJson(j["art"], s.art);
+      if (std::optional<N> art = j.find("art")) {
+        std::string err = artFromNode(*art, s.art);
         if (!err.empty()) fail(where, "art: " + err);
       }
-      if (j.contains("children")) {
-        if (!j["children"].is_array()) {
+      if (std::optional<N> children = j.find("children")) {
+        if (!children->isArray()) {
           fail(where, "\"children\" must be an array");
+        } else if (children->size() > options_.limits.maxPlacements) {
+          fail(where, "too many children");
         } else {
-          if (j["children"].size() > options_.limits.maxPlacements) {
-            fail(where, "too many children");
-          } else {
-            std::size_t i = 0;
-            for (const json& c : j["children"]) placement(c, *t, where + "child " + std::to_string(++i) + ": ");
-          }
+          t->placements.reserve(children->size());
+          children->each([&](const N& c, std::size_t i) {
+            placement(c, *t, where + "child " + std::to_string(i + 1) + ": ");
+            return true;
+          });
         }
       }
       s.timeline = std::move(t);
     } else if (kind == "shape") {
       s.kind = Symbol::Kind::Shape;
       onlyFields(j, where, {"kind", "art"});
-      if (!j.contains("art")) {
-        fail(where, "\"art\" is required");
-      } else {
-        std::string err = artFromJson(j["art"], s.art);
+      if (std::optional<N> art = j.find("art")) {
+        std::string err = artFromNode(*art, s.art);
         if (!err.empty()) fail(where, "art: " + err);
+      } else {
+        fail(where, "\"art\" is required");
       }
     } else if (kind == "text") {
       s.kind = Symbol::Kind::Text;
       onlyFields(j, where, {"kind", "box", "text", "input", "maxChars", "restrict"});
       box(j, "box", s.box, where);
-      if (j.contains("text")) textSpec(j["text"], s.text, where);
+      if (std::optional<N> text = j.find("text")) textSpec(*text, s.text, where);
       boolean(j, "input", s.input, where);
       integer(j, "maxChars", s.maxChars, where, 0, 1 << 20);
       string(j, "restrict", s.restrict, where);
@@ -297,9 +318,9 @@ class Reader {
       integer(j, "height", h, where, 1, options_.limits.maxBitmapSide);
       // The Base64 text is decoded where it lies in the document, not copied out first.
       std::string_view text;
-      if (auto a = j.find("argb"); a != j.end()) {
-        if (a->is_string())
-          text = a->get_ref<const std::string&>();
+      if (std::optional<N> a = j.find("argb")) {
+        if (a->isString())
+          text = a->string();
         else
           fail(where, "\"argb\" must be a string");
       }
@@ -328,16 +349,17 @@ class Reader {
       onlyFields(j, where, {"kind", "class", "key", "box", "style", "byTile"});
       string(j, "class", s.className, where);
       box(j, "box", s.box, where);
-      if (j.contains("style")) {
-        if (!j["style"].is_object() || j["style"].contains("key") || j["style"].contains("text"))
+      if (std::optional<N> style = j.find("style")) {
+        if (!style->isObject() || style->contains("key") || style->contains("text"))
           fail(where, "\"style\" must be a text style without \"key\" or \"text\"");
         else
-          textSpec(j["style"], s.text, where);
+          textSpec(*style, s.text, where);
       }
-      if (!j.contains("key") || !j["key"].is_string())
+      std::optional<N> key = j.find("key");
+      if (!key || !key->isString())
         fail(where, "\"key\" (a string-table key) is required");
       else
-        s.text.key = j["key"].get<std::string>();
+        s.text.key = std::string(key->string());
       boolean(j, "byTile", s.byTile, where);
     } else if (kind == "scrollbar") {
       s.kind = Symbol::Kind::Scrollbar;
@@ -349,7 +371,7 @@ class Reader {
       number(j, "height", s.height, where);
       number(j, "thumbHeight", s.thumbHeight, where);
     } else {
-      fail(where, "unknown kind \"" + kind + "\"");
+      fail(where, "unknown kind \"" + std::string(kind) + "\"");
     }
     return errors.size() == before;
   }
@@ -370,7 +392,8 @@ class LibraryBuilder {
     if (!options_.allowOtherMembers) reader_.fail("library: ", "unknown field \"" + name + "\"");
   }
 
-  void symbol(const std::string& name, const json& value) {
+  template <class N>
+  void symbol(const std::string& name, const N& value) {
     Symbol s;
     if (reader_.symbol(name, value, s)) library_->add(std::move(s));
   }
@@ -405,41 +428,97 @@ std::string tooManySymbols(std::size_t count) { return "too many symbols: " + st
 // Nesting that the fast path reads; a deeper text is read by the whole-document path.
 constexpr std::size_t kFastMaxDepth = 512;
 
-// A simdjson value as the nlohmann value that nlohmann's own parser would make of the
-// same text: a non-negative integer is unsigned, and a key given twice keeps its last
-// value.
-json toJson(simdjson::dom::element e) {
-  switch (e.type()) {
-    case simdjson::dom::element_type::ARRAY: {
-      simdjson::dom::array items = e.get_array().value_unsafe();
-      json out = json::array();
-      auto& list = out.get_ref<json::array_t&>();
-      list.reserve(items.size());
-      for (simdjson::dom::element item : items) list.push_back(toJson(item));
-      return out;
-    }
-    case simdjson::dom::element_type::OBJECT: {
-      simdjson::dom::object fields = e.get_object().value_unsafe();
-      json out = json::object();
-      auto& members = out.get_ref<json::object_t&>();
-      for (simdjson::dom::key_value_pair m : fields) members.insert_or_assign(std::string(m.key), toJson(m.value));
-      return out;
-    }
-    case simdjson::dom::element_type::INT64: {
-      std::int64_t v = e.get_int64().value_unsafe();
-      return v >= 0 ? json(static_cast<std::uint64_t>(v)) : json(v);
-    }
-    case simdjson::dom::element_type::UINT64: return json(e.get_uint64().value_unsafe());
-    case simdjson::dom::element_type::DOUBLE: return json(e.get_double().value_unsafe());
-    case simdjson::dom::element_type::STRING: return json(std::string(e.get_string().value_unsafe()));
-    case simdjson::dom::element_type::BOOL: return json(e.get_bool().value_unsafe());
-    case simdjson::dom::element_type::NULL_VALUE: break;
-  }
-  return json(nullptr);
-}
+// A node (see art_json.h) on a simdjson value, read as nlohmann's parser would read the
+// same text: a whole number is unsigned when not negative, and of a name given twice in
+// one object the last value counts.
+class SimdNode {
+ public:
+  explicit SimdNode(simdjson::dom::element e) : e_(e), type_(e.type()) {}
+  using Type = simdjson::dom::element_type;
 
-// The library read through simdjson, one symbol at a time (each made a small nlohmann
-// value for the reader, then let go), or nothing when simdjson refuses the text.
+  bool isNull() const { return type_ == Type::NULL_VALUE; }
+  bool isBool() const { return type_ == Type::BOOL; }
+  bool isInteger() const { return type_ == Type::INT64 || type_ == Type::UINT64; }
+  bool isNumber() const { return isInteger() || type_ == Type::DOUBLE; }
+  bool isString() const { return type_ == Type::STRING; }
+  bool isArray() const { return type_ == Type::ARRAY; }
+  bool isObject() const { return type_ == Type::OBJECT; }
+  bool boolean() const { return e_.get_bool().value_unsafe(); }
+  double number() const {
+    switch (type_) {
+      case Type::INT64: return static_cast<double>(e_.get_int64().value_unsafe());
+      case Type::UINT64: return static_cast<double>(e_.get_uint64().value_unsafe());
+      case Type::DOUBLE: return e_.get_double().value_unsafe();
+      default: return 0;
+    }
+  }
+  // As nlohmann's get<long long>, which wraps an unsigned value above INT64_MAX.
+  long long integer() const {
+    if (type_ == Type::UINT64) return static_cast<long long>(e_.get_uint64().value_unsafe());
+    if (type_ == Type::INT64) return e_.get_int64().value_unsafe();
+    return static_cast<long long>(number());
+  }
+  // simdjson keeps a whole number as unsigned only when it does not fit 64 signed bits.
+  bool beyondInt64() const { return type_ == Type::UINT64; }
+  std::string_view string() const { return e_.get_string().value_unsafe(); }
+
+  std::size_t size() const {
+    if (type_ == Type::ARRAY) {
+      simdjson::dom::array a = array();
+      std::size_t n = a.size();
+      if (n < 0xFFFFFF) return n;  // simdjson's count saturates there: count by hand
+      n = 0;
+      for ([[maybe_unused]] simdjson::dom::element item : a) ++n;
+      return n;
+    }
+    if (type_ == Type::OBJECT) {
+      std::size_t n = 0;
+      eachField([&](std::string_view, const SimdNode&) { ++n; });
+      return n;
+    }
+    return 0;
+  }
+  SimdNode at(std::size_t i) const { return SimdNode(array().at(i).value_unsafe()); }
+  template <class F>
+  bool each(F&& f) const {
+    std::size_t i = 0;
+    for (simdjson::dom::element item : array())
+      if (!f(SimdNode(item), i++)) return false;
+    return true;
+  }
+
+  std::optional<SimdNode> find(std::string_view key) const {
+    if (type_ != Type::OBJECT) return std::nullopt;
+    std::optional<SimdNode> found;
+    for (simdjson::dom::key_value_pair m : object())
+      if (m.key == key) found.emplace(m.value);
+    return found;
+  }
+  bool contains(std::string_view key) const { return find(key).has_value(); }
+  template <class F>
+  void eachKey(F&& f) const {
+    for (simdjson::dom::key_value_pair m : object()) f(std::string_view(m.key));
+  }
+  template <class F>
+  void eachField(F&& f) const {
+    std::vector<std::pair<std::string_view, simdjson::dom::element>> fields;
+    for (simdjson::dom::key_value_pair m : object()) fields.emplace_back(m.key, m.value);
+    std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (i + 1 == fields.size() || fields[i + 1].first != fields[i].first) f(fields[i].first, SimdNode(fields[i].second));
+  }
+
+ private:
+  // Only called once the type is known.
+  simdjson::dom::object object() const { return e_.get_object().value_unsafe(); }
+  simdjson::dom::array array() const { return e_.get_array().value_unsafe(); }
+
+  simdjson::dom::element e_;
+  Type type_;
+};
+
+// The library read through simdjson, each symbol read where it lies in simdjson's
+// document, or nothing when simdjson refuses the text.
 std::optional<LibraryLoad> loadFast(std::string_view text, const LibraryOptions& options) {
   simdjson::dom::parser parser;
   if (parser.allocate(std::max<std::size_t>(text.size(), 1), kFastMaxDepth) != simdjson::SUCCESS) return std::nullopt;
@@ -469,7 +548,7 @@ std::optional<LibraryLoad> loadFast(std::string_view text, const LibraryOptions&
   LibraryBuilder builder(options);
   for (const Member& m : members)
     if (m.first != "symbols") builder.otherMember(std::string(m.first));
-  for (const Member& m : symbols) builder.symbol(std::string(m.first), toJson(m.second));
+  for (const Member& m : symbols) builder.symbol(std::string(m.first), SimdNode(m.second));
   return builder.finish();
 }
 
@@ -485,14 +564,14 @@ LibraryLoad loadWhole(std::string_view text, const LibraryOptions& options) {
   LibraryBuilder builder(options);
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "symbols") builder.otherMember(it.key());
-  for (auto it = symbols->begin(); it != symbols->end(); ++it) builder.symbol(it.key(), it.value());
+  for (auto it = symbols->begin(); it != symbols->end(); ++it) builder.symbol(it.key(), JsonNode(it.value()));
   return builder.finish();
 }
 
 }  // namespace
 
-// simdjson reads a library many times faster than nlohmann's parser, and the reader
-// sees one small nlohmann value per symbol rather than the whole document. A text that
+// simdjson reads a library many times faster than nlohmann's parser, and the readers
+// work on its document in place rather than on a copy made of nlohmann values. A text that
 // simdjson refuses (invalid, or valid but outside what it reads: a byte order mark, an
 // integer too long for 64 bits, very deep nesting) is read again whole by nlohmann,
 // whose verdict stands, so both paths give the same outcome.

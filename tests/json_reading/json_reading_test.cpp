@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display/symbol_library.h"
+#include "platform/graphics/art_json.h"
 #include "platform/package/package_file.h"
 
 namespace vr {
@@ -198,4 +199,84 @@ TEST(LibraryReading, TextsTheFastParserRefusesAreJudgedByTheOther) {
 }
 
 }  // namespace
+
+// Symbols and their art are read where they lie in the fast parser's document; each case
+// must give the whole-document reading's verdict, faults and all.
+TEST(LibraryReading, SymbolsReadInPlaceAgreeWithTheWholeReading) {
+  const char* const symbols[] = {
+      // repeated fields: the last counts, at every level
+      R"({"kind": "shape", "art": [{"kind": "rect", "fill": "#FF0000", "fill": 3}]})",
+      R"({"kind": "shape", "art": [{"kind": "rect", "fill": 3, "fill": "#FF0000"}]})",
+      R"({"kind": "shape", "kind": "clip", "frames": 2})",
+      R"({"kind": "clip", "labels": {"a": 1, "b": 2, "a": "x"}})",
+      R"({"kind": "clip", "labels": {"a": "x", "b": 2, "a": 3}})",
+      // unknown fields: art names the first in name order, a symbol names each once
+      R"({"kind": "shape", "art": [{"kind": "rect", "zeta": 1, "alpha": 2}]})",
+      R"({"kind": "shape", "zeta": 1, "alpha": 2, "zeta": 3})",
+      R"({"kind": "shape", "art": {"shapes": [], "extra": 1}})",
+      R"({"kind": "shape", "art": {"other": []}})",
+      // numbers: signed, unsigned past 64 signed bits, fractions, in whole-number fields
+      R"({"kind": "clip", "frames": 18446744073709551615})",
+      R"({"kind": "clip", "frames": 2.0})",
+      R"({"kind": "clip", "frames": -0})",
+      R"({"kind": "bitmap", "width": 1, "height": 18446744073709551615, "argb": "AAAAAA=="})",
+      R"({"kind": "clip", "frames": 3, "children": [{"symbol": "S", "frames": [18446744073709551615, -5]}]})",
+      R"({"kind": "clip", "children": [{"symbol": "S", "frames": [1, 2.5]}]})",
+      R"({"kind": "clip", "children": [{"symbol": "S", "keys": [{"x": 1}, 3, {"frame": 1, "alpha": "no", "q": 0}]}]})",
+      // art fields of every kind, sound and faulty
+      R"({"kind": "shape", "art": [{"kind": "polygon", "points": [[0, 0], [1, 2], [3, 4]],
+          "fill": {"type": "radial", "from": [0, 0], "to": [1, 1], "fromRadius": 0, "toRadius": 4,
+                   "stops": [[0, "#ffffff"], [1, "#80aBcDeF"]]}, "stroke": "#000000", "strokeWidth": 2}]})",
+      R"({"kind": "shape", "art": [{"kind": "polygon", "points": [[0, 0], [1, "2"]]}]})",
+      R"({"kind": "shape", "art": [{"kind": "rect", "fill": {"type": "linear", "from": [0, 0], "to": [1, 1], "toRadius": 1, "stops": []}}]})",
+      R"({"kind": "shape", "art": [{"kind": "rect", "fill": {"type": "linear", "from": [0, 0], "to": [1, 1], "stops": [[2, "#000000"]]}}]})",
+      R"({"kind": "shape", "art": [{"kind": "rect", "box": [0, 0, 1]}]})",
+      R"({"kind": "shape", "art": [{"kind": "rect", "stroke": "#12345G"}]})",
+      R"({"kind": "shape", "art": [{"kind": "text", "text": {"key": "k", "size": 0}}]})",
+      R"({"kind": "shape", "art": [{"kind": "text", "text": {"text": "t", "align": "middle"}}]})",
+      R"({"kind": "shape", "art": [{"kind": "rect", "text": "t"}]})",
+      R"({"kind": "text", "box": [0, 0, -1, 5], "text": "plain"})",
+      R"({"kind": "text", "box": [0, 0, 1, "5"], "text": {"text": "t", "bold": 1}})",
+      R"({"kind": "languageText", "key": "k", "style": {"size": 12, "multiline": true}, "byTile": true})",
+      R"({"kind": "languageText", "style": {"key": "x"}})",
+      R"({"kind": "scrollbar", "width": 20, "height": "tall"})",
+      R"({"kind": "bitmap", "width": 1, "height": 1, "argb": 5})",
+  };
+  for (const char* symbol : symbols) {
+    SCOPED_TRACE(symbol);
+    const std::string text = std::string(R"({"symbols": {"S": {"kind": "shape", "art": []}, "T": )") + symbol + "}}";
+    BothReadings r(text, noClasses());
+    EXPECT_EQ(r.fast.errors, r.whole.errors);
+    ASSERT_EQ(r.fast.ok(), r.whole.ok());
+    if (!r.fast.ok()) continue;
+    const Symbol& fast = *r.fast.library->find("T");
+    const Symbol& whole = *r.whole.library->find("T");
+    EXPECT_EQ(fast.kind, whole.kind);
+    EXPECT_EQ(writeArt(fast.art), writeArt(whole.art));
+    EXPECT_EQ(textToJson(fast.text), textToJson(whole.text));
+    EXPECT_EQ(fast.box, whole.box);
+    if (fast.timeline) {
+      EXPECT_EQ(fast.timeline->totalFrames, whole.timeline->totalFrames);
+      ASSERT_EQ(fast.timeline->labels.size(), whole.timeline->labels.size());
+      for (std::size_t i = 0; i < fast.timeline->labels.size(); ++i) {
+        EXPECT_EQ(fast.timeline->labels[i].name, whole.timeline->labels[i].name);
+        EXPECT_EQ(fast.timeline->labels[i].frame, whole.timeline->labels[i].frame);
+      }
+    }
+  }
+}
+
+TEST(LibraryReading, InPlaceReadingKeepsTheLastOfARepeatedField) {
+  LibraryLoad load = loadLibrary(R"({"symbols": {"T": {"kind": "shape",
+      "art": [{"kind": "rect", "fill": 3, "fill": "#00FF00", "box": [0, 0, 1, 1], "box": [1, 2, 3, 4]}]}}})",
+                                 noClasses());
+  ASSERT_TRUE(load.ok()) << testing::PrintToString(load.errors);
+  const Shape& s = load.library->find("T")->art.shapes.at(0);
+  EXPECT_EQ(s.fill.kind, Paint::Kind::Solid);
+  EXPECT_EQ(s.box, (Rect{1, 2, 3, 4}));
+  LibraryLoad unknown = loadLibrary(
+      R"({"symbols": {"T": {"kind": "shape", "art": [{"kind": "rect", "zeta": 1, "alpha": 2}]}}})", noClasses());
+  EXPECT_EQ(unknown.errors, std::vector<std::string>{"symbol \"T\": art: shape 0: unknown field \"alpha\""});
+}
+
 }  // namespace vr
