@@ -8,25 +8,11 @@
 #include "platform/display/display_property.h"
 #include "platform/display/stage.h"
 #include "platform/graphics/canvas.h"
+#include "tests/screen_support/screen_support.h"
 #include "tests/shell/shell_harness.h"
 
 namespace vr::test {
 namespace {
-
-// Renders the stage and saves it; returns how many distinct colours it has.
-int shoot(ShellHarness& h, const std::string& name) {
-  Canvas canvas(800, 480);
-  canvas.setStrings(&h.app().strings());
-  canvas.setLanguage(h.root().st().languge);
-  h.runtime.stage().invalidateAll();
-  h.runtime.render(canvas);
-  std::filesystem::create_directories("shots");
-  EXPECT_TRUE(canvas.savePng("shots/" + name + ".png"));
-  std::set<std::uint32_t> colours;
-  for (int y = 0; y < 480; y += 4)
-    for (int x = 0; x < 800; x += 4) colours.insert(canvas.pixel(x, y));
-  return static_cast<int>(colours.size());
-}
 
 TEST(Screenshots, TitleLanguageGridAndLoadingInSeveralLanguages) {
   struct Case {
