@@ -8,6 +8,7 @@
 #include "app/app_session.h"
 #include "app/command_line.h"
 #include "platform/config/build_settings.h"
+#include "platform/window/session_bus.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ std::string kindName(vr::config::Kind k) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vr::window::markMissingSessionBus();
   std::vector<std::string> args(argv + 1, argv + argc);
   vr::app::ParsedOptions parsed = vr::app::parseCommandLine(args);
   if (!parsed.ok()) {

@@ -140,6 +140,15 @@ bool ChildProcess::readLine(std::string& line, int timeoutMs) {
   }
 }
 
+std::string ChildProcess::errorSoFar() {
+  while (err_ >= 0) {
+    pollfd p{err_, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) break;
+    pump(0);
+  }
+  return errBuf_;
+}
+
 ProcessResult ChildProcess::finish(int timeoutMs) {
   ProcessResult r;
   closeInput();

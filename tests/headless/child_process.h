@@ -38,6 +38,8 @@ class ChildProcess {
   // Closes the input, collects the rest of both outputs and waits for the exit;
   // kills the child when it outlives `timeoutMs`.
   ProcessResult finish(int timeoutMs);
+  // What the child has written to its standard error so far (reads what is ready).
+  std::string errorSoFar();
 
  private:
   bool pump(int timeoutMs);

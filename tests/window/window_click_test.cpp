@@ -36,6 +36,39 @@ bool centreOf(const std::string& reply, double& x, double& y) {
   return true;
 }
 
+// The program under --control: a command line in, one reply line back. When no reply
+// comes, the reply says what the program wrote to its error output and, where gdb is
+// installed, where each of its threads stood, so that a hang can be read off the log.
+class ControlledApp {
+ public:
+  ControlledApp(const std::vector<std::string>& args, const std::vector<std::string>& env) : app_(args, env) {}
+
+  bool started() const { return app_.started(); }
+
+  std::string ask(const std::string& command) {
+    app_.write(command + "\n");
+    std::string reply;
+    if (app_.readLine(reply, 30000)) return reply;
+    return "(no reply to " + command + ")\n" + diagnosis();
+  }
+
+  ProcessResult finish(int timeoutMs) { return app_.finish(timeoutMs); }
+
+ private:
+  std::string diagnosis() {
+    std::string text = "error output:\n" + app_.errorSoFar();
+    if (std::filesystem::exists("/usr/bin/gdb")) {
+      ProcessResult bt = runProcess({"/usr/bin/gdb", "-p", std::to_string(app_.pid()), "-batch", "-nx", "-ex",
+                                     "thread apply all bt"},
+                                    "", {}, 60000);
+      text += "\nthreads:\n" + bt.out + bt.err;
+    }
+    return text;
+  }
+
+  ChildProcess app_;
+};
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,16 +94,12 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, AClickAtTheScaledPositionReachesTheButton) {
-  ChildProcess app({VR_PROGRAM, "--control", "--data-dir", dir.file("data"), "--set", "window.width=1200", "--set",
-                    "window.height=600"},
-                   env());
+  ControlledApp app({VR_PROGRAM, "--control", "--data-dir", dir.file("data"), "--set", "window.width=1200", "--set",
+                      "window.height=600"},
+                     env());
   ASSERT_TRUE(app.started());
   std::string reply;
-  auto ask = [&](const std::string& command) {
-    app.write(command + "\n");
-    if (!app.readLine(reply, 30000)) return std::string("(no reply to " + command + ")");
-    return reply;
-  };
+  auto ask = [&](const std::string& command) { return reply = app.ask(command); };
   ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
 
   ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
@@ -123,14 +152,10 @@ TEST_F(WindowTest, AClickAtTheScaledPositionReachesTheButton) {
 }
 
 TEST_F(WindowTest, HidingTheWindowDeactivatesAndShowingItActivates) {
-  ChildProcess app({VR_PROGRAM, "--control", "--data-dir", dir.file("data")}, env());
+  ControlledApp app({VR_PROGRAM, "--control", "--data-dir", dir.file("data")}, env());
   ASSERT_TRUE(app.started());
   std::string reply;
-  auto ask = [&](const std::string& command) {
-    app.write(command + "\n");
-    if (!app.readLine(reply, 30000)) return std::string("(no reply)");
-    return reply;
-  };
+  auto ask = [&](const std::string& command) { return reply = app.ask(command); };
   ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
   ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
   ASSERT_EQ(found.status, 0) << found.err;
@@ -154,14 +179,10 @@ TEST_F(WindowTest, HidingTheWindowDeactivatesAndShowingItActivates) {
 }
 
 TEST_F(WindowTest, TypingEnterAndEscapeReachTheApp) {
-  ChildProcess app({VR_PROGRAM, "--control", "--data-dir", dir.file("data")}, env());
+  ControlledApp app({VR_PROGRAM, "--control", "--data-dir", dir.file("data")}, env());
   ASSERT_TRUE(app.started());
   std::string reply;
-  auto ask = [&](const std::string& command) {
-    app.write(command + "\n");
-    if (!app.readLine(reply, 30000)) return std::string("(no reply)");
-    return reply;
-  };
+  auto ask = [&](const std::string& command) { return reply = app.ask(command); };
   ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
   ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
   ASSERT_EQ(found.status, 0) << found.err;
@@ -199,6 +220,26 @@ TEST_F(WindowTest, AScriptRunsInTheWindowAndEndsWithQuit) {
   ProcessResult r = runProcess({VR_PROGRAM, "--data-dir", dir.file("data"), "--script", script}, "", env(), 60000);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+// With no session bus, the window system's libraries would autolaunch one by running
+// dbus-launch from a forked copy of the program, and wait for its answer. Here a
+// dbus-launch that never answers stands first on the path: the program must start
+// and end without calling it.
+TEST_F(WindowTest, AMissingSessionBusIsNotAutolaunched) {
+  std::string marker = dir.file("dbus-launch-ran");
+  std::filesystem::create_directories(dir.file("bin"));
+  std::string fake = dir.write("bin/dbus-launch", "#!/bin/sh\ntouch '" + marker + "'\nexec sleep 60\n");
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  std::string script = dir.write("s.vrs", "frames 2\nquit\n");
+  std::vector<std::string> vars = env();
+  vars.push_back("PATH=" + dir.file("bin") + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"));
+  vars.push_back("DBUS_SESSION_BUS_ADDRESS");
+  vars.push_back("XDG_RUNTIME_DIR");
+  ProcessResult r = runProcess({VR_PROGRAM, "--data-dir", dir.file("data"), "--script", script}, "", vars, 30000);
+  EXPECT_FALSE(r.timedOut) << r.err;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST(WindowWithoutDisplay, TheProgramSaysSoInsteadOfRunningUnseen) {
