@@ -311,14 +311,20 @@ class Decoder {
     out = Value(o);
     objects_.push_back(out);
     if (!enter()) return false;
-    // traits_ may grow while members are read, so the traits are named by index.
+    // traits_ may grow while members are read, so the traits are named by index. The
+    // members are gathered first, so that the object is given its size once; the
+    // gathering list of each depth is kept for the next object there (named by index:
+    // reading a member may add deeper lists).
+    const std::size_t d = depth_;
+    if (pending_.size() <= d) pending_.resize(d + 1);
+    pending_[d].clear();
     const std::size_t sealedCount = traits_[traitsIndex].sealed.size();
     for (std::size_t i = 0; i < sealedCount; ++i) {
       const std::string_view name = traits_[traitsIndex].sealed[i];
       if (!charge(name.size())) return false;
       Value v;
       if (!value(v)) return false;
-      setMember(*o, name, std::move(v));
+      pending_[d].emplace_back(name, std::move(v));
     }
     if (traits_[traitsIndex].dynamic) {
       for (;;) {
@@ -327,9 +333,12 @@ class Decoder {
         if (k.empty()) break;
         Value v;
         if (!value(v)) return false;
-        setMember(*o, k, std::move(v));
+        pending_[d].emplace_back(k, std::move(v));
       }
     }
+    o->reserve(pending_[d].size());
+    for (auto& [k, v] : pending_[d]) setMember(*o, k, std::move(v));
+    pending_[d].clear();
     --depth_;
     return true;
   }
@@ -448,6 +457,7 @@ class Decoder {
   std::vector<std::string_view> strings_;
   std::vector<Value> objects_;
   std::vector<Traits> traits_;
+  std::vector<std::vector<std::pair<std::string_view, Value>>> pending_;
   std::size_t depth_ = 0;
   std::size_t copiedText_ = 0;
   std::size_t copiedTextBudget_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/value/value.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -252,41 +254,96 @@ bool Value::deepEquals(const Value& other) const {
   return deepEq(*this, other, seen);
 }
 
+namespace {
+
+// FNV-1a: keys are short names, for which it beats a general-purpose hash.
+std::uint32_t hashKey(std::string_view key) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : key) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
 Value Object::get(std::string_view key) const {
   const Value* v = find(key);
   return v ? *v : Value{};
 }
 
+std::size_t Object::position(std::string_view key, std::uint32_t hash) const {
+  if (slots_.empty()) {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].first == key) return i;
+    return kNone;
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+    const std::uint64_t slot = slots_[s];
+    if (slot == 0) return kNone;
+    const std::size_t at = static_cast<std::uint32_t>(slot) - 1;
+    if ((slot >> 32) == hash && entries_[at].first == key) return at;
+  }
+}
+
 const Value* Object::find(std::string_view key) const {
-  auto it = index_.find(key);
-  return it == index_.end() ? nullptr : &entries_[it->second].second;
+  std::size_t i = position(key, slots_.empty() ? 0 : hashKey(key));
+  return i == kNone ? nullptr : &entries_[i].second;
+}
+
+void Object::indexEntry(std::size_t position, std::uint32_t hash) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t s = hash & mask;
+  while (slots_[s] != 0) s = (s + 1) & mask;
+  slots_[s] = (std::uint64_t{hash} << 32) | static_cast<std::uint32_t>(position + 1);
+}
+
+void Object::rebuildIndex(std::size_t capacity) {
+  slots_.assign(std::max<std::size_t>(32, std::bit_ceil(std::max(capacity, entries_.size()) * 2)), 0);
+  for (std::size_t i = 0; i < entries_.size(); ++i) indexEntry(i, hashKey(entries_[i].first));
+}
+
+void Object::growIndex() {
+  std::vector<std::uint64_t> old = std::move(slots_);
+  slots_.assign(old.size() * 2, 0);
+  // The hashes are in the old slots: no key is hashed again.
+  for (std::uint64_t slot : old)
+    if (slot != 0) indexEntry(static_cast<std::uint32_t>(slot) - 1, static_cast<std::uint32_t>(slot >> 32));
+}
+
+void Object::reserve(std::size_t n) {
+  entries_.reserve(n);
+  if (n > kLinearLimit && slots_.size() < n * 2) rebuildIndex(n);
 }
 
 void Object::set(std::string_view key, Value v) {
-  auto it = index_.find(key);
-  if (it != index_.end()) {
-    entries_[it->second].second = std::move(v);
+  // Hashed once: the same hash finds the key and, when it is new, indexes it.
+  const std::uint32_t hash = slots_.empty() ? 0 : hashKey(key);
+  if (std::size_t i = position(key, hash); i != kNone) {
+    entries_[i].second = std::move(v);
     return;
   }
-  index_.emplace(std::string(key), entries_.size());
   entries_.emplace_back(std::string(key), std::move(v));
+  if (slots_.empty()) {
+    if (entries_.size() > kLinearLimit) rebuildIndex(0);  // it just outgrew its linear search
+    return;
+  }
+  if (entries_.size() * 2 > slots_.size()) growIndex();
+  indexEntry(entries_.size() - 1, hash);
 }
 
 bool Object::erase(std::string_view key) {
-  auto it = index_.find(key);
-  if (it == index_.end()) return false;
-  std::size_t pos = it->second;
-  index_.erase(it);
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-  for (auto& [k, i] : index_) {
-    if (i > pos) --i;
-  }
+  std::size_t i = position(key, slots_.empty() ? 0 : hashKey(key));
+  if (i == kNone) return false;
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+  // Positions after it have moved down by one: index them afresh.
+  slots_.clear();
+  if (entries_.size() > kLinearLimit) rebuildIndex(0);
   return true;
 }
 
 void Object::clear() {
   entries_.clear();
-  index_.clear();
+  slots_.clear();
 }
 
 }  // namespace vr

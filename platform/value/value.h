@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -115,7 +114,9 @@ class Value {
       v_;
 };
 
-// A keyed object whose string keys keep their insertion order; look-ups are hashed.
+// A keyed object whose string keys keep their insertion order. Small objects (most of
+// a save record's) are searched in order; larger ones keep a flat hashed index of
+// entry positions, so a key is stored once and an insert allocates nothing per key.
 class Object {
  public:
   using Entry = std::pair<std::string, Value>;
@@ -133,6 +134,8 @@ class Object {
   // Removes key; the others keep their order. Returns whether it was there.
   bool erase(std::string_view key);
   void clear();
+  // Makes room for `n` entries in all, in the index too.
+  void reserve(std::size_t n);
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -141,12 +144,22 @@ class Object {
   auto end() const { return entries_.end(); }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
+  // Objects of up to this many entries have no index.
+  static constexpr std::size_t kLinearLimit = 8;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  std::size_t position(std::string_view key, std::uint32_t hash) const;
+  void indexEntry(std::size_t position, std::uint32_t hash);
+  // Indexes every entry afresh in a table with room for `capacity` entries at least.
+  void rebuildIndex(std::size_t capacity);
+  void growIndex();
+
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+  // Open addressing over a power-of-two table kept at most half full: each slot holds
+  // the key's hash in its high half and the entry's position + 1 in its low half, or 0
+  // when free (so growing the table never hashes a key again). Empty while the object
+  // is small.
+  std::vector<std::uint64_t> slots_;
 };
 
 // An array: a dense part indexed 0..n-1 and a keyed part of string keys.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vr {
@@ -34,6 +35,54 @@ TEST(Value, KeysKeepInsertionOrderThroughOverwriteAndErase) {
   EXPECT_EQ(o.get("b").asInteger(), 4);
   EXPECT_EQ(o.get("c").asInteger(), 3);
   EXPECT_TRUE(o.get("zz").isUndefined());
+}
+
+// Growing past the size where look-ups become hashed, and shrinking back through
+// erases, keeps every key findable and the order of insertion; checked against a
+// plain list after every step.
+TEST(Value, LargeObjectsAgreeWithAnOrderedListThroughGrowthAndErase) {
+  Object o;
+  std::vector<std::pair<std::string, std::int64_t>> model;
+  auto check = [&](const std::string& step) {
+    ASSERT_EQ(o.size(), model.size()) << step;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      ASSERT_EQ(o.entries()[i].first, model[i].first) << step;
+      const Value* v = o.find(model[i].first);
+      ASSERT_NE(v, nullptr) << step << " " << model[i].first;
+      ASSERT_EQ(v->asInteger(), model[i].second) << step;
+    }
+    ASSERT_EQ(o.find("absent"), nullptr) << step;
+  };
+  auto set = [&](const std::string& k, std::int64_t v) {
+    o.set(k, v);
+    auto it = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == k; });
+    if (it == model.end()) model.emplace_back(k, v);
+    else it->second = v;
+  };
+  auto erase = [&](const std::string& k) {
+    auto it = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == k; });
+    EXPECT_EQ(o.erase(k), it != model.end()) << k;
+    if (it != model.end()) model.erase(it);
+  };
+  for (int i = 0; i < 300; ++i) {
+    set("i" + std::to_string(i) + "_Hit", i);
+    if (i % 37 == 0) check("grow " + std::to_string(i));
+  }
+  check("grown");
+  for (int i = 0; i < 300; i += 3) set("i" + std::to_string(i) + "_Hit", -i);  // overwrite keeps place
+  check("overwritten");
+  for (int i = 0; i < 300; ++i) {
+    if (i % 5 != 0) erase("i" + std::to_string(i) + "_Hit");
+    if (i % 41 == 0) check("erase " + std::to_string(i));
+  }
+  check("thinned");
+  for (int i = 0; i < 300; i += 5) erase("i" + std::to_string(i) + "_Hit");
+  check("emptied");
+  set("again", 1);
+  check("after emptying");
+  o.clear();
+  model.clear();
+  check("cleared");
 }
 
 TEST(Value, PresenceIsNeitherUndefinedNorNull) {
