@@ -240,10 +240,16 @@ TextField* Stage::focus() const {
 }
 
 void Stage::setFocus(TextField* field) {
+  TextField* before = focus();
   if (field && field->stage_ == this && field->isInput())
     focus_ = held(field);
   else
     focus_.reset();
+  // The caret moves: both fields are drawn again.
+  TextField* after = focus();
+  if (before == after) return;
+  if (before) before->invalidate();
+  if (after) after->invalidate();
 }
 
 bool Stage::wantsTextInput() const { return focus() != nullptr; }

@@ -1,5 +1,6 @@
 #include "platform/display/text_field.h"
 
+#include "platform/display/stage.h"
 #include "platform/graphics/canvas.h"
 
 namespace vr {
@@ -114,7 +115,9 @@ void TextField::drawContent(Canvas& canvas, const Matrix& m, double alpha) {
     frame.shapes.push_back(s);
     canvas.drawArt(frame, m, alpha);
   }
-  canvas.drawText(textStyle_, box_, m, alpha);
+  // A focused input field shows where typing goes.
+  const bool caret = isInput() && stage() != nullptr && stage()->focus() == this;
+  canvas.drawText(textStyle_, box_, m, alpha, caret);
 }
 
 }  // namespace vr

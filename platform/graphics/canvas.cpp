@@ -153,9 +153,9 @@ struct Canvas::Impl {
     cairo_new_path(cr);
   }
 
-  void drawText(const TextSpec& textStyle, const Rect& box, const Matrix& m, double alpha) {
+  void drawText(const TextSpec& textStyle, const Rect& box, const Matrix& m, double alpha, bool caret) {
     std::string text = resolve(textStyle);
-    if (text.empty()) return;
+    if (text.empty() && !caret) return;
     PlacedText placed = texts.place(text, textStyle, languageOf(textStyle), box);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
@@ -166,6 +166,15 @@ struct Canvas::Impl {
     cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, placed.layout);
     cairo_new_path(cr);
+    if (caret) {
+      // pango places the cursor in the text's own direction (left of an Arabic end).
+      PangoRectangle at;
+      pango_layout_get_cursor_pos(placed.layout, static_cast<int>(text.size()), &at, nullptr);
+      const double width = std::max(1.0, textStyle.size / 12) / placed.scale;
+      cairo_rectangle(cr, pango_units_to_double(at.x) - width / 2, pango_units_to_double(at.y), width,
+                      pango_units_to_double(at.height));
+      cairo_fill(cr);
+    }
   }
 };
 
@@ -229,17 +238,17 @@ void Canvas::drawArt(const VectorArt& art, const Matrix& m, double alpha) {
   if (bounded && !impl_->visible(m.mapRect(art.bounds()))) return;
   for (const Shape& s : art.shapes) {
     if (s.kind == Shape::Kind::Text)
-      impl_->drawText(s.text, s.box, m, alpha);
+      impl_->drawText(s.text, s.box, m, alpha, false);
     else
       impl_->drawShape(s, m, alpha);
   }
   impl_->recover();
 }
 
-void Canvas::drawText(const TextSpec& text, const Rect& box, const Matrix& m, double alpha) {
+void Canvas::drawText(const TextSpec& text, const Rect& box, const Matrix& m, double alpha, bool caret) {
   alpha = clampAlpha(alpha);
   if (alpha <= 0 || !drawable(m) || (!box.empty() && !impl_->visible(m.mapRect(box)))) return;
-  impl_->drawText(text, box, m, alpha);
+  impl_->drawText(text, box, m, alpha, caret);
   impl_->recover();
 }
 

@@ -51,7 +51,9 @@ class Canvas {
   // text is centred vertically, and a text too large for its box is made smaller so
   // that it stays inside (a box side of 0 sets no limit on that side).
   void drawArt(const VectorArt& art, const Matrix& m, double alpha);
-  void drawText(const TextSpec& text, const Rect& box, const Matrix& m, double alpha);
+  // With `caret`, a text cursor is drawn after the text's last character (at the
+  // start of the line for an empty text), as a focused input field shows it.
+  void drawText(const TextSpec& text, const Rect& box, const Matrix& m, double alpha, bool caret = false);
   void drawBitmap(const BitmapData& bitmap, const Matrix& m, double alpha);
 
   // Lays `text` out in a box of `width` (0: no wrapping) and measures it.

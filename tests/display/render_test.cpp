@@ -126,6 +126,44 @@ TEST_F(Render, ATextChangeRedrawsItsBox) {
   EXPECT_TRUE(dark.any());
 }
 
+// The caret spans the whole line (from above the capitals to below the baseline), so a
+// focused field's ink reaches higher and lower than its text alone; losing the focus
+// takes it away again, and an empty field shows only the caret.
+TEST_F(Render, AFocusedInputFieldShowsACaretUntilItLosesTheFocus) {
+  TextSpec textStyle;
+  textStyle.size = 20;
+  auto field = std::make_shared<TextField>(textStyle, Rect{0, 0, 200, 40}, TextField::Type::Input);
+  field->setPosition(100, 100);
+  field->setText("Ada");
+  auto empty = std::make_shared<TextField>(textStyle, Rect{0, 0, 200, 40}, TextField::Type::Input);
+  empty->setPosition(100, 200);
+  stage.addChild(field);
+  stage.addChild(empty);
+  auto inkIn = [&](int top) { return testing::inkOf(canvas, kWhite, 100, top, 300, top + 40); };
+
+  stage.render(canvas);
+  const testing::Ink plain = inkIn(100);
+  ASSERT_TRUE(plain.any());
+  EXPECT_FALSE(inkIn(200).any());
+
+  stage.setFocus(field.get());
+  EXPECT_FALSE(stage.render(canvas).empty());
+  const testing::Ink focused = inkIn(100);
+  EXPECT_LT(focused.top, plain.top);
+  EXPECT_GT(focused.bottom, plain.bottom);
+  EXPECT_GE(focused.right, plain.right);
+
+  stage.setFocus(empty.get());
+  EXPECT_FALSE(stage.render(canvas).empty());
+  const testing::Ink unfocused = inkIn(100);
+  EXPECT_EQ(unfocused.top, plain.top);
+  EXPECT_EQ(unfocused.bottom, plain.bottom);
+  const testing::Ink caretOnly = inkIn(200);
+  ASSERT_TRUE(caretOnly.any());
+  EXPECT_LE(caretOnly.right - caretOnly.left, 3);  // a thin line at the start
+  EXPECT_GE(caretOnly.bottom - caretOnly.top, 20);
+}
+
 TEST_F(Render, AlphasMultiplyDownTheTree) {
   auto parent = std::make_shared<DisplayObjectContainer>();
   parent->setAlpha(0.5);
