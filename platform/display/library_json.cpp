@@ -32,10 +32,10 @@ class Reader {
   // Fields of `o` that are not in `allowed` are errors.
   // Each unknown name once, in name order.
   template <class N>
-  void onlyFields(const N& o, const std::string& where, std::initializer_list<const char*> allowed) {
+  void onlyFields(const N& o, const std::string& where, std::initializer_list<std::string_view> allowed) {
     std::vector<std::string_view> unknown;
     o.eachKey([&](std::string_view name) {
-      for (const char* a : allowed)
+      for (std::string_view a : allowed)
         if (name == a) return;
       unknown.push_back(name);
     });
@@ -498,6 +498,10 @@ class SimdNode {
   template <class F>
   void eachKey(F&& f) const {
     for (simdjson::dom::key_value_pair m : object()) f(std::string_view(m.key));
+  }
+  template <class F>
+  void eachMember(F&& f) const {
+    for (simdjson::dom::key_value_pair m : object()) f(std::string_view(m.key), SimdNode(m.value));
   }
   template <class F>
   void eachField(F&& f) const {

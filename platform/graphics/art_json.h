@@ -31,6 +31,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -77,7 +78,8 @@ std::string writeArt(const VectorArt& art);
 //   find(key) -> std::optional<N> (of a key given twice, the last); contains(key)
 //   eachKey(f) calls f(name) for every member name as written (repeats included);
 //   eachField(f) calls f(name, N) once for each name in name order, the last value of
-//   a repeated name counting.
+//   a repeated name counting; eachMember(f) calls f(name, N) for every member as
+//   written (repeats included), which is cheaper.
 // Both readers give exactly the verdicts of the nlohmann readers above.
 
 // A node on an nlohmann value.
@@ -103,6 +105,8 @@ class JsonNode {
   bool contains(std::string_view key) const { return find(key).has_value(); }
   void eachKey(const std::function<void(std::string_view)>& f) const;
   void eachField(const std::function<void(std::string_view, JsonNode)>& f) const;
+  // nlohmann keeps one value a name, in name order: the same walk as eachField.
+  void eachMember(const std::function<void(std::string_view, JsonNode)>& f) const { eachField(f); }
 
  private:
   const nlohmann::json* j_;
@@ -138,11 +142,29 @@ class Reader {
   }
 
   // The first unknown field in name order is the one reported.
-  bool onlyFields(const N& j, const std::string& where, std::initializer_list<const char*> allowed) {
+  bool onlyFields(const N& j, const std::string& where, std::initializer_list<std::string_view> allowed) {
     std::optional<std::string_view> unknown;
     j.eachKey([&](std::string_view name) {
-      for (const char* a : allowed)
+      for (std::string_view a : allowed)
         if (name == a) return;
+      if (!unknown || name < *unknown) unknown = name;
+    });
+    if (unknown) return fail(where, "unknown field \"" + std::string(*unknown) + "\"");
+    return true;
+  }
+
+  // onlyFields and find in one pass: out[i] is the member named names[i] (of a name
+  // given twice, the last), or empty.
+  template <std::size_t K>
+  bool members(const N& j, const std::string& where, const std::array<std::string_view, K>& names,
+               std::array<std::optional<N>, K>& out) {
+    std::optional<std::string_view> unknown;
+    j.eachMember([&](std::string_view name, const N& value) {
+      for (std::size_t i = 0; i < K; ++i)
+        if (name == names[i]) {
+          out[i] = value;
+          return;
+        }
       if (!unknown || name < *unknown) unknown = name;
     });
     if (unknown) return fail(where, "unknown field \"" + std::string(*unknown) + "\"");
@@ -275,10 +297,14 @@ class Reader {
 
   bool shape(const N& j, const std::string& where, Shape& out) {
     if (!j.isObject()) return fail(where, "must be an object");
-    if (!onlyFields(j, where, {"kind", "box", "radius", "points", "fill", "stroke", "strokeWidth", "text"}))
-      return false;
+    // Shapes are most of a library: their members are gathered in one pass.
+    enum { kKind, kBox, kRadius, kPoints, kFill, kStroke, kStrokeWidth, kText, kFieldCount };
+    static constexpr std::array<std::string_view, kFieldCount> kFields = {
+        "kind", "box", "radius", "points", "fill", "stroke", "strokeWidth", "text"};
+    std::array<std::optional<N>, kFieldCount> f;
+    if (!members(j, where, kFields, f)) return false;
     Shape s;
-    std::optional<N> kind = j.find("kind");
+    const std::optional<N>& kind = f[kKind];
     if (!kind) return fail(where, "\"kind\" is missing");
     bool found = false;
     for (const KindName& k : kKinds)
@@ -288,12 +314,12 @@ class Reader {
       }
     if (!found)
       return fail(where + ".kind", "must be \"rect\", \"roundRect\", \"ellipse\", \"polygon\", \"polyline\" or \"text\"");
-    if (std::optional<N> b = j.find("box"); b && !box(*b, where + ".box", s.box)) return false;
-    if (std::optional<N> r = j.find("radius")) {
+    if (const std::optional<N>& b = f[kBox]; b && !box(*b, where + ".box", s.box)) return false;
+    if (const std::optional<N>& r = f[kRadius]) {
       if (!number(*r, where + ".radius", s.radius)) return false;
       if (s.radius < 0) return fail(where + ".radius", "must not be negative");
     }
-    if (std::optional<N> pts = j.find("points")) {
+    if (const std::optional<N>& pts = f[kPoints]) {
       if (!pts->isArray()) return fail(where + ".points", "must be [[x, y], ...]");
       s.points.reserve(pts->size());
       bool ok = pts->each([&](const N& n, std::size_t i) {
@@ -304,16 +330,16 @@ class Reader {
       });
       if (!ok) return false;
     }
-    if (std::optional<N> f = j.find("fill"); f && !paint(*f, where + ".fill", s.fill)) return false;
-    if (std::optional<N> st = j.find("stroke")) {
+    if (const std::optional<N>& fill = f[kFill]; fill && !paint(*fill, where + ".fill", s.fill)) return false;
+    if (const std::optional<N>& st = f[kStroke]) {
       if (!color(*st, where + ".stroke", s.stroke)) return false;
       s.strokeWidth = 1;
     }
-    if (std::optional<N> w = j.find("strokeWidth")) {
+    if (const std::optional<N>& w = f[kStrokeWidth]) {
       if (!number(*w, where + ".strokeWidth", s.strokeWidth)) return false;
       if (s.strokeWidth < 0) return fail(where + ".strokeWidth", "must not be negative");
     }
-    if (std::optional<N> tx = j.find("text")) {
+    if (const std::optional<N>& tx = f[kText]) {
       if (s.kind != Shape::Kind::Text) return fail(where + ".text", "only a text shape has a text");
       if (!text(*tx, where + ".text", s.text)) return false;
     }
