@@ -52,6 +52,17 @@ class ControlledApp {
     return "(no reply to " + command + ")\n" + diagnosis();
   }
 
+  // Runs frames until the text of the field at `path` is `expected` (at most 100);
+  // returns the text it had last.
+  std::string waitForText(const std::string& path, const std::string& expected) {
+    std::string text;
+    for (int i = 0; i < 100 && text != expected; ++i) {
+      ask("frames 1");
+      text = outputOf(ask("get " + path + " text"));
+    }
+    return text;
+  }
+
   ProcessResult finish(int timeoutMs) { return app_.finish(timeoutMs); }
 
  private:
@@ -89,6 +100,18 @@ class WindowTest : public ::testing::Test {
     return runProcess(args, "", env(), 20000);
   }
 
+  // The program's window, once it has answered its first frames ("" on failure).
+  std::string windowOf(ControlledApp& app) {
+    std::string ready = app.ask("frames 2");
+    if (ready != R"({"ok":true})") {
+      ADD_FAILURE() << ready;
+      return "";
+    }
+    ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
+    if (found.status != 0) ADD_FAILURE() << found.err;
+    return found.out.substr(0, found.out.find('\n'));
+  }
+
   XvfbServer xvfb;
   TempDir dir;
 };
@@ -100,11 +123,7 @@ TEST_F(WindowTest, AClickAtTheScaledPositionReachesTheButton) {
   ASSERT_TRUE(app.started());
   std::string reply;
   auto ask = [&](const std::string& command) { return reply = app.ask(command); };
-  ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
-
-  ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
-  ASSERT_EQ(found.status, 0) << found.err;
-  std::string window = found.out.substr(0, found.out.find('\n'));
+  std::string window = windowOf(app);
   ASSERT_FALSE(window.empty());
 
   // The button's centre on the stage, from the program itself.
@@ -117,12 +136,7 @@ TEST_F(WindowTest, AClickAtTheScaledPositionReachesTheButton) {
     std::string wy = std::to_string(static_cast<int>(std::lround(cy * scaleY)));
     ProcessResult click = xdotool({"mousemove", "--window", window, wx, wy, "click", "1"});
     EXPECT_EQ(click.status, 0) << click.err;
-    std::string text;
-    for (int i = 0; i < 100 && text != expected; ++i) {
-      ask("frames 1");
-      text = outputOf(ask("get counter text"));
-    }
-    EXPECT_EQ(text, expected);
+    EXPECT_EQ(app.waitForText("counter", expected), expected);
   };
   // 1200 x 600 stretches the stage by 1.5 across and 1.25 down.
   clickAndWait(1.5, 1.25, "Taps: 1");
@@ -154,27 +168,15 @@ TEST_F(WindowTest, AClickAtTheScaledPositionReachesTheButton) {
 TEST_F(WindowTest, HidingTheWindowDeactivatesAndShowingItActivates) {
   ControlledApp app({VR_PROGRAM, "--control", "--data-dir", dir.file("data")}, env());
   ASSERT_TRUE(app.started());
-  std::string reply;
-  auto ask = [&](const std::string& command) { return reply = app.ask(command); };
-  ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
-  ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
-  ASSERT_EQ(found.status, 0) << found.err;
-  std::string window = found.out.substr(0, found.out.find('\n'));
+  std::string window = windowOf(app);
+  ASSERT_FALSE(window.empty());
 
-  auto waitFor = [&](const std::string& expected) {
-    std::string text;
-    for (int i = 0; i < 100 && text != expected; ++i) {
-      ask("frames 1");
-      text = outputOf(ask("get lifeText text"));
-    }
-    return text;
-  };
   ASSERT_EQ(xdotool({"windowunmap", "--sync", window}).status, 0);
-  EXPECT_EQ(waitFor("paused (in the background)"), "paused (in the background)");
+  EXPECT_EQ(app.waitForText("lifeText", "paused (in the background)"), "paused (in the background)");
   ASSERT_EQ(xdotool({"windowmap", "--sync", window}).status, 0);
-  EXPECT_EQ(waitFor("playing"), "playing");
+  EXPECT_EQ(app.waitForText("lifeText", "playing"), "playing");
 
-  EXPECT_EQ(ask("quit"), R"({"ok":true,"quit":true})");
+  EXPECT_EQ(app.ask("quit"), R"({"ok":true,"quit":true})");
   EXPECT_EQ(app.finish(20000).status, 0);
 }
 
@@ -183,18 +185,8 @@ TEST_F(WindowTest, TypingEnterAndEscapeReachTheApp) {
   ASSERT_TRUE(app.started());
   std::string reply;
   auto ask = [&](const std::string& command) { return reply = app.ask(command); };
-  ASSERT_EQ(ask("frames 2"), R"({"ok":true})");
-  ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
-  ASSERT_EQ(found.status, 0) << found.err;
-  std::string window = found.out.substr(0, found.out.find('\n'));
-  auto waitFor = [&](const std::string& path, const std::string& expected) {
-    std::string text;
-    for (int i = 0; i < 100 && text != expected; ++i) {
-      ask("frames 1");
-      text = outputOf(ask("get " + path + " text"));
-    }
-    return text;
-  };
+  std::string window = windowOf(app);
+  ASSERT_FALSE(window.empty());
 
   // A click gives the input field the keyboard focus; text input follows it. Keys go
   // through the X server (XTEST) to the window under the pointer, as a player types.
@@ -204,11 +196,11 @@ TEST_F(WindowTest, TypingEnterAndEscapeReachTheApp) {
   ASSERT_EQ(xdotool({"mousemove", "--window", window, wx, wy, "click", "1"}).status, 0);
   ask("frames 2");
   ASSERT_EQ(xdotool({"type", "Ada"}).status, 0);
-  EXPECT_EQ(waitFor("nameField", "Ada"), "Ada");
+  EXPECT_EQ(app.waitForText("nameField", "Ada"), "Ada");
   ASSERT_EQ(xdotool({"key", "Return"}).status, 0);
-  EXPECT_EQ(waitFor("echo", "Hello, Ada!"), "Hello, Ada!");
+  EXPECT_EQ(app.waitForText("echo", "Hello, Ada!"), "Hello, Ada!");
   ASSERT_EQ(xdotool({"key", "Escape"}).status, 0);
-  EXPECT_EQ(waitFor("backCount", "Back: 1"), "Back: 1");
+  EXPECT_EQ(app.waitForText("backCount", "Back: 1"), "Back: 1");
 
   EXPECT_EQ(ask("quit"), R"({"ok":true,"quit":true})");
   EXPECT_EQ(app.finish(20000).status, 0);
