@@ -1,10 +1,11 @@
 #include "platform/sound/sound_player.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <unordered_map>
+
+#include "platform/sound/mixer_library.h"
 
 namespace vr::sound {
 
@@ -14,12 +15,15 @@ constexpr int kChannels = 16;  // sounds that can overlap
 
 // The open audio device and the sounds rendered for it, one per recipe.
 struct SoundPlayer::Device {
+  explicit Device(const MixerLibrary& m) : mix(m) {}
+
+  const MixerLibrary& mix;
   std::unordered_map<const Recipe*, Mix_Chunk*> chunks;
 
   ~Device() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    for (auto& [recipe, chunk] : chunks) Mix_FreeChunk(chunk);
+    mix.haltChannel(-1);
+    mix.closeAudio();
+    for (auto& [recipe, chunk] : chunks) mix.freeChunk(chunk);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -27,7 +31,7 @@ struct SoundPlayer::Device {
     if (auto it = chunks.find(&recipe); it != chunks.end()) return it->second;
     const auto wav = toWav(synthesize(recipe));
     // Loading converts the PCM to the format the device opened with.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk = mix.loadWavRw(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (chunk) chunks.emplace(&recipe, chunk);
     return chunk;
   }
@@ -40,17 +44,23 @@ SoundPlayer::~SoundPlayer() = default;
 void SoundPlayer::openDevice() {
   openTried_ = true;
   if (output_ == Output::Silent) return;
+  std::string why;
+  const MixerLibrary* mix = mixerLibrary(why);
+  if (mix == nullptr) {
+    deviceError_ = "no audio: " + why;
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     deviceError_ = std::string("no audio: ") + SDL_GetError();
     return;
   }
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
-    deviceError_ = std::string("no audio device: ") + Mix_GetError();
+  if (mix->openAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
+    deviceError_ = std::string("no audio device: ") + SDL_GetError();  // Mix_GetError is SDL_GetError
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(kChannels);
-  device_ = std::make_unique<Device>();
+  mix->allocateChannels(kChannels);
+  device_ = std::make_unique<Device>(*mix);
 }
 
 void SoundPlayer::play(std::string_view name, double volume) {
@@ -65,19 +75,20 @@ void SoundPlayer::play(std::string_view name, double volume) {
   if (!chunk) return;
   // A free channel takes the volume before it starts; with every channel busy the
   // sound is skipped.
-  const int channel = Mix_GroupAvailable(-1);
+  const MixerLibrary& mix = device_->mix;
+  const int channel = mix.groupAvailable(-1);
   if (channel < 0) return;
-  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, chunk, 0) >= 0) log_.back().onDevice = true;
+  mix.volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (mix.playChannelTimed(channel, chunk, 0, -1) >= 0) log_.back().onDevice = true;
 }
 
 void SoundPlayer::stopAll() {
   ++stopAllCount_;
-  if (device_) Mix_HaltChannel(-1);
+  if (device_) device_->mix.haltChannel(-1);
 }
 
 bool SoundPlayer::deviceOpen() const { return device_ != nullptr; }
 
-int SoundPlayer::playingCount() const { return device_ ? Mix_Playing(-1) : 0; }
+int SoundPlayer::playingCount() const { return device_ ? device_->mix.playing(-1) : 0; }
 
 }  // namespace vr::sound

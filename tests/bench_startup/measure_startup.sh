@@ -28,6 +28,10 @@ trap cleanup EXIT
 # program writing its PNG).
 printf 'frames 1\nquit\n' >"$work/first-frame.vrs"
 printf 'frames 1\nshot %s\nquit\n' "$work/first-frame.png" >"$work/first-shot.vrs"
+# In a window the program draws and presents its first frame before a script's first
+# command runs; "frames 1" there would also wait for the next tick of the 24-a-second
+# clock (up to 42 ms), which is not start-up. So window runs quit at once.
+printf 'quit\n' >"$work/first-present.vrs"
 export SDL_AUDIODRIVER=dummy
 
 # name, command...
@@ -70,11 +74,11 @@ if command -v Xvfb >/dev/null; then
   export DISPLAY=":$number" SDL_VIDEODRIVER=x11
   echo "window under Xvfb ($DISPLAY), SDL's default renderer:"
   measure bare-window "$bare"
-  measure vorarevir-window "$program" --data-dir "$work/data" --script "$work/first-frame.vrs"
+  measure vorarevir-window "$program" --data-dir "$work/data" --script "$work/first-present.vrs"
   echo "window under Xvfb, SDL's software renderer (no GL driver loaded):"
   export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
   measure bare-window-sw "$bare"
-  measure vorarevir-window-sw "$program" --data-dir "$work/data" --script "$work/first-frame.vrs"
+  measure vorarevir-window-sw "$program" --data-dir "$work/data" --script "$work/first-present.vrs"
 else
   echo "Xvfb is not installed: no window figures"
 fi
