@@ -256,11 +256,11 @@ bool Value::deepEquals(const Value& other) const {
 
 namespace {
 
-// FNV-1a: keys are short names, for which it beats a general-purpose hash.
+// The standard library's string hash (keys may come from a downloaded package, so not
+// a hash whose collisions are trivial to make), folded to the 32 bits a slot keeps.
 std::uint32_t hashKey(std::string_view key) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : key) h = (h ^ c) * 16777619u;
-  return h;
+  const std::size_t h = std::hash<std::string_view>{}(key);
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 }  // namespace
