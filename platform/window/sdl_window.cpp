@@ -148,9 +148,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
   // The back key belongs to the app (it opens the exit panel); on phones it must not
   // also go to the system, which would close the app.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // Made hidden and shown once the renderer exists: a renderer that needs other window
+  // flags makes SDL re-create the window, and the hide and show of that would reach
+  // the app as the window going to the background at start-up.
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(1, options.width), std::max(1, options.height),
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (impl->window == nullptr) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
@@ -168,6 +171,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     error = std::string("cannot make the stage texture: ") + SDL_GetError();
     return nullptr;
   }
+  SDL_ShowWindow(impl->window);
   // Text input starts off; it follows the keyboard focus of input fields.
   SDL_StopTextInput();
   impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

@@ -214,6 +214,23 @@ TEST_F(WindowTest, AScriptRunsInTheWindowAndEndsWithQuit) {
   EXPECT_TRUE(std::filesystem::exists(png));
 }
 
+#ifdef VR_SHELL_PROGRAM
+// SDL's default renderer (OpenGL) needs other window flags than the window was made
+// with, and SDL re-creates the window for it: the hide and show of that must not reach
+// the app as a trip to the background, which would open the shell's pause pop-up on
+// every start. The real program, with the default renderer.
+TEST_F(WindowTest, TheShellStartsWithoutItsPausePopUp) {
+  std::string script = dir.write("s.vrs", "frames 3\nexpect popupMc visible false\nquit\n");
+  std::vector<std::string> vars = {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                   "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION", "XAUTHORITY=/dev/null",
+                                   // The GL driver's own allocations are no leaks of ours.
+                                   "LSAN_OPTIONS=detect_leaks=0"};
+  ProcessResult r = runProcess({VR_SHELL_PROGRAM, "--data-dir", dir.file("data"), "--script", script}, "", vars, 60000);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+#endif
+
 // With no session bus, the window system's libraries would autolaunch one by running
 // dbus-launch from a forked copy of the program, and wait for its answer. Here a
 // dbus-launch that never answers stands first on the path: the program must start
