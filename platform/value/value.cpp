@@ -265,6 +265,8 @@ std::uint32_t hashKey(std::string_view key) {
 
 }  // namespace
 
+std::uint32_t Object::keyHash(std::string_view key) const { return slots_.empty() ? 0 : hashKey(key); }
+
 Value Object::get(std::string_view key) const {
   const Value* v = find(key);
   return v ? *v : Value{};
@@ -286,7 +288,7 @@ std::size_t Object::position(std::string_view key, std::uint32_t hash) const {
 }
 
 const Value* Object::find(std::string_view key) const {
-  std::size_t i = position(key, slots_.empty() ? 0 : hashKey(key));
+  std::size_t i = position(key, keyHash(key));
   return i == kNone ? nullptr : &entries_[i].second;
 }
 
@@ -317,7 +319,7 @@ void Object::reserve(std::size_t n) {
 
 void Object::set(std::string_view key, Value v) {
   // Hashed once: the same hash finds the key and, when it is new, indexes it.
-  const std::uint32_t hash = slots_.empty() ? 0 : hashKey(key);
+  const std::uint32_t hash = keyHash(key);
   if (std::size_t i = position(key, hash); i != kNone) {
     entries_[i].second = std::move(v);
     return;
@@ -332,7 +334,7 @@ void Object::set(std::string_view key, Value v) {
 }
 
 bool Object::erase(std::string_view key) {
-  std::size_t i = position(key, slots_.empty() ? 0 : hashKey(key));
+  std::size_t i = position(key, keyHash(key));
   if (i == kNone) return false;
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
   // Positions after it have moved down by one: index them afresh.

@@ -148,6 +148,8 @@ class Object {
   static constexpr std::size_t kLinearLimit = 8;
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+  // The hash a look-up of `key` needs: none while there is no index.
+  std::uint32_t keyHash(std::string_view key) const;
   std::size_t position(std::string_view key, std::uint32_t hash) const;
   void indexEntry(std::size_t position, std::uint32_t hash);
   // Indexes every entry afresh in a table with room for `capacity` entries at least.
