@@ -299,7 +299,9 @@ TEST_F(WebLoaderTest, CallbacksMayCancelAndStartRequests) {
   };
   loader.load(std::move(chained));
 
-  ASSERT_TRUE(pollUntil([&] { return third.finished(); }));
+  // The chained requests may finish before the slow one's first bytes arrive.
+  ASSERT_TRUE(pollUntil([&] { return third.finished() && !first.progress.empty(); }));
+  for (int i = 0; i < 5; ++i) loader.poll(10);  // the rest of its body would be here by now
   EXPECT_EQ(first.progress.size(), 1u);
   EXPECT_FALSE(first.response);
   ASSERT_TRUE(third.response);
