@@ -91,8 +91,10 @@ void SettingsFile::retriveDatas1() {
   present("str3", [&](const Value& v) { s.str3 = v.toString(); });
   present("isFacebookAvaiable", [&](const Value& v) { s.isFacebookAvaiable = v.toBoolean(); });
   present("isGiftBoxAvaiable", [&](const Value& v) { s.isGiftBoxAvaiable = v.toBoolean(); });
-  // The map and the settings key become one object.
-  present("completed", [&](const Value& v) { s.sharedobj.data = v; });
+  // The map and the settings key become one object. A value of another kind (a
+  // damaged file) would swallow every later completion: the fresh map stays, and the
+  // first completion writes it in its place.
+  if (Value v = so.get("completed"); v.isObject()) s.sharedobj.data = v;
 
   for (int n = 1; n <= kGameCount; ++n) {
     Value flag = so.get(walkthroughKey(n));

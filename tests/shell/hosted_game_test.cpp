@@ -3,6 +3,11 @@
 // pop-up on idle and in the background.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
+#include "platform/amf3/amf3.h"
+
 #include "tests/fixtures/shell_fixture_game/fixture_game.h"
 #include "tests/shell/shell_harness.h"
 
@@ -69,6 +74,38 @@ TEST_F(HostedGame, CompletionMarksTheTileRaisesTheCountAndShowsTheOverlay) {
   ASSERT_TRUE(h.tap("*.menu2"));
   EXPECT_FALSE(h.root().overlayShown());
   EXPECT_EQ(h.root().currentLabel(), "gameselection");
+}
+
+TEST(HostedGameAfterADamagedFile, ACompletedMapOfAnotherKindIsReplacedSoCompletionsAreKept) {
+  for (Value damaged : {Value(5), Value("Game2"), Value(true), Value::newArray()}) {
+    SCOPED_TRACE(damaged.toString());
+    ScratchDir dir;
+    Value file = Value::newObject();
+    file.set("tcoin", Value(10));
+    file.set("LangEnter", Value(true));
+    file.set("newGift", Value(true));
+    file.set("completed", damaged);
+    std::vector<std::uint8_t> bytes = amf3::encode(file);
+    std::ofstream(dir.path() / "Vorarevir.conf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    ShellHarness h(dir.path());
+    h.start();
+    h.toGrid();
+    // A later launch shows the new-game panel over the grid.
+    if (h.find("newGame_panel")->visible()) {
+      ASSERT_TRUE(h.tap("newGame_panel.closebtn"));
+    }
+    ASSERT_TRUE(h.openGame(2));
+    ASSERT_TRUE(h.tap("*.btnPlay"));
+    ASSERT_TRUE(h.tap("*.win"));
+    Value written = h.fileObject();
+    EXPECT_EQ(written.get("completed").get("Game2"), Value(true));
+    EXPECT_EQ(written.get("levels_completed_totally"), Value("1"));
+    EXPECT_EQ(written.get("tcoin"), Value(10));
+    h.root().MainMenu();
+    EXPECT_EQ(h.clip("TotalLevel.L2.Mc")->currentFrame(), 2);
+  }
 }
 
 TEST_F(HostedGame, CompletionWhileSignedOutShowsTheSignInPopUp) {
