@@ -101,29 +101,38 @@ class Decoder {
     return true;
   }
 
-  // A string, inline or by reference; `byReference` tells which.
-  bool string(std::string_view& s, bool& byReference) {
+  // Reads the U29 that opens a value kept in a reference table (`table` names it in
+  // errors): a reference, whose index in `bits` is checked against `tableSize`, or an
+  // inline value, with the bits after the flag in `bits`.
+  bool tableHeader(const char* table, std::size_t tableSize, bool& reference, std::uint32_t& bits) {
     const std::size_t at = offset();
     std::uint32_t n = 0;
     if (!u29(n)) return false;
-    if ((n & 1) == 0) {
-      const std::uint32_t index = n >> 1;
-      if (index >= strings_.size()) {
-        return failAt(at, "string reference " + std::to_string(index) + " past the string table of " +
-                              std::to_string(strings_.size()));
-      }
-      s = strings_[index];
-      byReference = true;
+    reference = (n & 1) == 0;
+    bits = n >> 1;
+    if (reference && bits >= tableSize) {
+      return failAt(at, std::string(table) + " reference " + std::to_string(bits) + " past the " + table +
+                            " table of " + std::to_string(tableSize));
+    }
+    return true;
+  }
+
+  // A string, inline or by reference; `byReference` tells which.
+  bool string(std::string_view& s, bool& byReference) {
+    const std::size_t at = offset();
+    std::uint32_t bits = 0;
+    if (!tableHeader("string", strings_.size(), byReference, bits)) return false;
+    if (byReference) {
+      s = strings_[bits];
       return true;
     }
-    const std::uint32_t length = n >> 1;
+    const std::uint32_t length = bits;
     if (length > remaining()) {
       return failAt(at, "string of " + std::to_string(length) + " bytes longer than the input left");
     }
     s = std::string_view(reinterpret_cast<const char*>(p_), length);
     p_ += length;
     if (length > 0) strings_.push_back(s);  // the empty string is never in the table
-    byReference = false;
     return true;
   }
 
@@ -137,19 +146,14 @@ class Decoder {
   // Reads the U29 that opens every object-table value: on a reference, `out` is the
   // value it names and `inlineBits` is unset; otherwise the bits after the flag.
   bool objectHeader(Value& out, std::optional<std::uint32_t>& inlineBits) {
-    const std::size_t at = offset();
-    std::uint32_t n = 0;
-    if (!u29(n)) return false;
-    if ((n & 1) == 0) {
-      const std::uint32_t index = n >> 1;
-      if (index >= objects_.size()) {
-        return failAt(at, "object reference " + std::to_string(index) + " past the object table of " +
-                              std::to_string(objects_.size()));
-      }
-      out = objects_[index];
-      return true;
+    bool reference = false;
+    std::uint32_t bits = 0;
+    if (!tableHeader("object", objects_.size(), reference, bits)) return false;
+    if (reference) {
+      out = objects_[bits];
+    } else {
+      inlineBits = bits;
     }
-    inlineBits = n >> 1;
     return true;
   }
 

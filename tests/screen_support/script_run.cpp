@@ -5,6 +5,7 @@
 
 #include "app/app_session.h"
 #include "app/shell_host.h"
+#include "tests/fixtures/shell_fixture_game/fixture_game.h"
 #include "tests/shell/shell_harness.h"
 
 namespace vr::test {
@@ -33,6 +34,7 @@ ScriptRun runScript(const std::string& script, const std::filesystem::path& data
   options.sets = {"packages.dir=" + fixturePackagesDir().string(), "remote.base=http://127.0.0.1:9"};
   for (std::string& s : sets) options.sets.push_back(std::move(s));
   app::ShellHost host;
+  registerFixtureGameClasses(host.packageClasses());
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   ScriptRun r;

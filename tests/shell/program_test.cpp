@@ -3,56 +3,14 @@
 // scripts of taps, waits and expectations as anyone would write them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
-#include "app/app_session.h"
-#include "app/shell_host.h"
-#include "tests/fixtures/shell_fixture_game/fixture_game.h"
 #include "tests/net/http_test_server.h"
+#include "tests/screen_support/script_run.h"
 #include "tests/shell/shell_harness.h"
 
 namespace vr::test {
 namespace {
-
-struct ScriptRun {
-  int status = 0;
-  std::string out, err;
-};
-
-// Runs `script` headless on `dataDir` with the given --set assignments.
-ScriptRun runScript(const std::string& script, const std::filesystem::path& dataDir, std::vector<std::string> sets = {}) {
-  ScratchDir dir;
-  std::filesystem::path file = dir.path() / "script.txt";
-  std::ofstream(file) << script;
-  app::Options options;
-  options.headless = true;
-  options.dataDir = dataDir.string();
-  options.script = file.string();
-  sets.push_back("packages.dir=" + fixturePackagesDir().string());
-  options.sets = sets;
-  app::ShellHost host;
-  registerFixtureGameClasses(host.packageClasses());
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  ScriptRun r;
-  {
-    app::AppSession session(options, host, out, err);
-    r.status = session.run();
-  }
-  auto slurp = [](std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    std::fclose(f);
-    return text;
-  };
-  r.out = slurp(out);
-  r.err = slurp(err);
-  return r;
-}
 
 TEST(Program, FirstLaunchThroughTheTitleAndLanguageScreenToTheGrid) {
   ScratchDir data;
