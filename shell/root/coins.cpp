@@ -200,7 +200,7 @@ void ShellRootMc::FBShareSuccess() {
   state_.sharedobj3.set("isFacebookAvaiable", false);
   storeData1();
   checkALLOffers();
-  state_.totalCoins += FB_SHARE_COINS;
+  state_.addCoins(FB_SHARE_COINS);
   checkYouHaveEnoughCoins();
 }
 
@@ -209,7 +209,7 @@ void ShellRootMc::FBShareSuccess() {
 void ShellRootMc::doWatchVideoAction() { WatchVideoSuccess(); }
 
 void ShellRootMc::WatchVideoSuccess() {
-  state_.totalCoins += WATCH_VIDEO_COINS;
+  state_.addCoins(WATCH_VIDEO_COINS);
   checkYouHaveEnoughCoins();
 }
 

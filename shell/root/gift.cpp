@@ -123,7 +123,7 @@ void ShellRootMc::getCoinFromGiftBox(double amount) {
   // The countdown starts now; its first tick changes nothing while the gift is still
   // marked ready, so the texts come with the tick a second later.
   Gifttimer();
-  state_.totalCoins += static_cast<std::int64_t>(std::llround(amount));
+  state_.addCoins(static_cast<std::int64_t>(std::llround(amount)));
   state_.isGiftBoxAvaiable = false;
   state_.sharedobj3.set("isGiftBoxAvaiable", false);
   storeData1();

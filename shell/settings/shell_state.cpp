@@ -1,5 +1,7 @@
 #include "shell/settings/shell_state.h"
 
+#include <limits>
+
 namespace vr::shell {
 
 namespace {
@@ -15,6 +17,12 @@ Value ShellState::game(int n) const { return inRange(n) ? games[static_cast<std:
 
 void ShellState::setGame(int n, Value record) {
   if (inRange(n)) games[static_cast<std::size_t>(n - 1)] = std::move(record);
+}
+
+void ShellState::addCoins(std::int64_t coins) {
+  if (__builtin_add_overflow(totalCoins, coins, &totalCoins)) {
+    totalCoins = coins > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+  }
 }
 
 bool ShellState::isWalkthroughEnabled(int n) const {

@@ -71,6 +71,9 @@ struct ShellState {
   void setGame(int n, Value record);
   bool isWalkthroughEnabled(int n) const;
   void setWalkthroughEnabled(int n, bool on);
+  // Adds earned coins to the balance, which stops at the largest count instead of
+  // wrapping round (a balance read from a damaged file may already be near it).
+  void addCoins(std::int64_t coins);
 };
 
 // "Game" followed by the decimal number n.

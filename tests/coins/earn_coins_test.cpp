@@ -2,6 +2,8 @@
 // writes, the promo-code page and the closing, with the services scripted.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "tests/screen_support/screen_support.h"
@@ -136,6 +138,18 @@ TEST_F(EarnCoins, EachVideoWatchedPaysTenAndTheAppPausesWhileItShows) {
   std::size_t calls = h.services.ads.log.calls().size();
   ASSERT_TRUE(h.tap("mcEarnCoins.mcWatchVideo"));
   EXPECT_EQ(h.services.ads.log.calls().size(), calls);
+}
+
+TEST_F(EarnCoins, TheBalanceStopsAtTheLargestCountInsteadOfWrappingRound) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  h.root().st().totalCoins = kMost - 5;  // as a damaged or edited file can hold it
+  ASSERT_TRUE(h.tap("mcEarnCoins.mcWatchVideo"));
+  ASSERT_EQ(h.services.script("ads", "presented"), "");
+  ASSERT_EQ(h.services.script("ads", "rewarded"), "");
+  EXPECT_EQ(h.root().st().totalCoins, kMost);
+  // Past 29 bits AMF 3 keeps a count as a double.
+  EXPECT_EQ(h.fileObject().get("tcoin").toNumber(), static_cast<double>(kMost));
+  EXPECT_EQ(balance(), std::to_string(kMost));
 }
 
 TEST_F(EarnCoins, ThePromoCodeOpensItsPageAndGivesNothing) {
