@@ -25,13 +25,15 @@ using nlohmann::json;
 const std::vector<std::string> kEnv = {"SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=" VR_LSAN_SUPP};
 constexpr int kReplyTimeoutMs = 60000;
 
-// The paths a script can name of what is shown: chains of named, visible instances
-// from the root, read from the `tree` listing (two spaces of indent a level).
+// The paths a script can name of what is shown, read from the `tree` listing (two
+// spaces of indent a level): a chain of named, visible instances from the root, or,
+// below an instance without a name (a game package's root), "*." and the names after
+// it, which names the first such instance shown.
 std::vector<std::string> shownPaths(const std::string& tree) {
   struct Level {
     std::size_t depth;
     std::string name;
-    bool reachable;  // named, visible, and so are its parents
+    bool shown;  // visible, and so are its parents
   };
   std::vector<Level> chain;  // the root, then the line's parents
   std::vector<std::string> paths;
@@ -43,12 +45,15 @@ std::vector<std::string> shownPaths(const std::string& tree) {
     std::string name = line.substr(indent, line.find(' ', indent) - indent);
     std::string head = line.substr(0, line.find('"'));  // a text may hold anything
     while (!chain.empty() && chain.back().depth >= depth) chain.pop_back();
-    bool reachable = depth >= 1 && (depth == 1 || (!chain.empty() && chain.back().reachable)) &&
-                     name != "(unnamed)" && head.find("(hidden)") == std::string::npos;
-    chain.push_back({depth, name, reachable});
-    if (!reachable) continue;
-    std::string path;
-    for (std::size_t i = 1; i < chain.size(); ++i) path += (i > 1 ? "." : "") + chain[i].name;
+    bool shown = depth >= 1 && (depth == 1 || (!chain.empty() && chain.back().shown)) &&
+                 head.find("(hidden)") == std::string::npos;
+    chain.push_back({depth, name, shown});
+    if (!shown || name == "(unnamed)") continue;
+    std::size_t from = 1;
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      if (chain[i].name == "(unnamed)") from = i + 1;
+    std::string path = from > 1 ? "*." : "";
+    for (std::size_t i = from; i < chain.size(); ++i) path += (i > from ? "." : "") + chain[i].name;
     paths.push_back(path);
   }
   return paths;
@@ -69,6 +74,7 @@ class RandomPlayer {
   }
 
   int restarts() const { return restarts_; }
+  int inGameCommands() const { return inGameCommands_; }
 
  private:
   struct Reply {
@@ -128,10 +134,28 @@ class RandomPlayer {
     return reply;
   }
 
-  std::vector<std::string> paths() {
+  struct Shown {
+    std::vector<std::string> all;
+    std::vector<std::string> inGame;  // below the game package's root
+    std::vector<std::string> wayIn;   // the buttons that lead into the fixture game
+  };
+
+  Shown paths() {
+    static const std::vector<std::string> kWayIn = {"title_btn", "Titlecontinue", "closebtn", "nextBtn",
+                                                    "TotalLevel.L9", "playbtn",       "continuebtn"};
+    Shown shown;
     Reply r = command("tree");
-    return r.value.is_object() ? shownPaths(r.value.value("output", "")) : std::vector<std::string>{};
+    if (!r.value.is_object()) return shown;
+    shown.all = shownPaths(r.value.value("output", ""));
+    for (const std::string& p : shown.all) {
+      if (p.rfind("*.", 0) == 0) shown.inGame.push_back(p);
+      for (const std::string& end : kWayIn)
+        if (p.size() >= end.size() && p.compare(p.size() - end.size(), end.size(), end) == 0) shown.wayIn.push_back(p);
+    }
+    return shown;
   }
+
+  double uniform() { return std::uniform_real_distribution<double>(0, 1)(random_); }
 
   template <class T>
   const T& pick(const std::vector<T>& from) {
@@ -143,19 +167,19 @@ class RandomPlayer {
     static const std::vector<std::string> kWaits = {"wait 50", "wait 300", "wait 1000", "wait 3000", "wait 10000"};
     static const std::vector<std::string> kLifeCycle = {"idle", "background", "foreground", "clock +60",
                                                         "clock +3600", "clock +86400"};
-    // The buttons that lead into the fixture game, so that random play gets there.
-    static const std::vector<std::string> kWayIn = {"title_btn", "closebtn", "nextBtn", "TotalLevel.L9",
-                                                    "playbtn", "continuebtn"};
-    double r = std::uniform_real_distribution<double>(0, 1)(random_);
+    double r = uniform(), choice = uniform();
     Reply reply;
     if (r < 0.72) {
-      std::vector<std::string> shown = paths();
-      std::vector<std::string> wayIn;
-      for (const std::string& p : shown)
-        for (const std::string& end : kWayIn)
-          if (p.size() >= end.size() && p.compare(p.size() - end.size(), end.size(), end) == 0) wayIn.push_back(p);
-      if (!wayIn.empty() && r < 0.36) reply = command("tap " + pick(wayIn));
-      else if (!shown.empty()) reply = command("tap " + pick(shown));
+      Shown shown = paths();
+      // Inside the game mostly, once it shows; else often the way into it.
+      if (!shown.inGame.empty() && choice < 0.7) {
+        ++inGameCommands_;
+        reply = command("tap " + pick(shown.inGame));
+      } else if (!shown.wayIn.empty() && choice < 0.85) {
+        reply = command("tap " + pick(shown.wayIn));
+      } else if (!shown.all.empty()) {
+        reply = command("tap " + pick(shown.all));
+      }
     } else if (r < 0.77) {
       reply = command("key back");
     } else if (r < 0.87) {
@@ -163,8 +187,9 @@ class RandomPlayer {
     } else if (r < 0.92) {
       reply = command(pick(kLifeCycle));
     } else if (r < 0.97) {
-      std::vector<std::string> shown = paths();
-      if (!shown.empty()) reply = command("drag " + pick(shown) + " " + pick(shown));
+      Shown shown = paths();
+      const std::vector<std::string>& from = shown.inGame.size() > 1 ? shown.inGame : shown.all;
+      if (!from.empty()) reply = command("drag " + pick(from) + " " + pick(from));
     } else {
       reply = command("settings");
       if (reply.value.is_object() && reply.value.value("ok", false)) {
@@ -180,23 +205,26 @@ class RandomPlayer {
   std::unique_ptr<vr::testing::ChildProcess> program_;
   std::vector<std::string> log_;
   int restarts_ = 0;
+  int inGameCommands_ = 0;
 };
 
 TEST(RandomPlay, ShownPathsAreTheNamedVisibleChains) {
   const std::string tree =
       "(unnamed) [clip] x=0 y=0 (frame 2/6 \"title\")\n"
-      "  (unnamed) [shape] x=0 y=0\n"
+      "  (unnamed) [clip] x=0 y=0\n"
       "    inner [clip] x=0 y=0\n"
+      "      deep [clip] x=0 y=0\n"
       "  title_btn [clip] x=280 y=330 (frame 1/20 \"english\")\n"
       "    txt [text] x=0 y=0 \"Start (hidden)\"\n"
       "  panel2 [clip] x=140 y=160 (frame 1/1) (hidden)\n"
       "    v1 [clip] x=20 y=40 (frame 1/1)\n"
       "  linkA [clip] x=20 y=402 (frame 1/1)\n";
-  EXPECT_EQ(shownPaths(tree), (std::vector<std::string>{"title_btn", "title_btn.txt", "linkA"}));
+  EXPECT_EQ(shownPaths(tree),
+            (std::vector<std::string>{"*.inner", "*.inner.deep", "title_btn", "title_btn.txt", "linkA"}));
 }
 
 TEST(RandomPlay, AnySequenceKeepsTheProgramAnsweringAndItsFileReadable) {
-  int restarts = 0, gameLoads = 0;
+  int restarts = 0, gameLoads = 0, inGame = 0;
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     ScriptPlayer player;
@@ -208,9 +236,11 @@ TEST(RandomPlay, AnySequenceKeepsTheProgramAnsweringAndItsFileReadable) {
     EXPECT_TRUE(file.contains("LangEnter"));
     restarts += random.restarts();
     gameLoads += player.server().hits(kPackagePath);
+    inGame += random.inGameCommands();
   }
   // The play went where it matters: into the game, and out through the exit panel.
   EXPECT_GT(gameLoads, 0);
+  EXPECT_GT(inGame, 100);
   EXPECT_GT(restarts, 0);
 }
 
