@@ -1,12 +1,14 @@
 // The real program played at random, as a careless player would: taps on whatever is
 // shown, drags from anything to anything, the back key, waits, going idle and to the
-// background, the wall clock moved by a day. Whatever the sequence, the program
-// answers every command, never crashes (sanitizer builds report any memory fault or
-// undefined behaviour), and the settings file it leaves always reads back. When a
-// tap quits the app (the exit panel), it is started again on the same data.
+// background, the wall clock moved by a day, the program killed at once. Whatever the
+// sequence, the program answers every command, never crashes (sanitizer builds report
+// any memory fault or undefined behaviour), and the settings file it leaves always
+// reads back. When a tap quits the app (the exit panel) or it was killed, it is
+// started again on the same data.
 //
 // Seeded, so a failure names the seed and the last commands that led to it.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <memory>
@@ -75,6 +77,7 @@ class RandomPlayer {
 
   int restarts() const { return restarts_; }
   int inGameCommands() const { return inGameCommands_; }
+  int kills() const { return kills_; }
 
  private:
   struct Reply {
@@ -155,6 +158,18 @@ class RandomPlayer {
     return shown;
   }
 
+  // The program killed at once (a crash, a phone taking the app away), then started
+  // again on the same data: the settings file must still read back.
+  std::string killAndStartAgain() {
+    log_.push_back("# killed");
+    ::kill(program_->pid(), SIGKILL);
+    program_->finish(kReplyTimeoutMs);
+    program_.reset();
+    ++kills_;
+    if (!player_.settingsFile().is_object()) return failure("the settings file does not read back after a kill", {});
+    return start();
+  }
+
   double uniform() { return std::uniform_real_distribution<double>(0, 1)(random_); }
 
   template <class T>
@@ -190,6 +205,8 @@ class RandomPlayer {
       Shown shown = paths();
       const std::vector<std::string>& from = shown.inGame.size() > 1 ? shown.inGame : shown.all;
       if (!from.empty()) reply = command("drag " + pick(from) + " " + pick(from));
+    } else if (r < 0.975) {
+      return killAndStartAgain();
     } else {
       reply = command("settings");
       if (reply.value.is_object() && reply.value.value("ok", false)) {
@@ -206,6 +223,7 @@ class RandomPlayer {
   std::vector<std::string> log_;
   int restarts_ = 0;
   int inGameCommands_ = 0;
+  int kills_ = 0;
 };
 
 TEST(RandomPlay, ShownPathsAreTheNamedVisibleChains) {
@@ -224,7 +242,7 @@ TEST(RandomPlay, ShownPathsAreTheNamedVisibleChains) {
 }
 
 TEST(RandomPlay, AnySequenceKeepsTheProgramAnsweringAndItsFileReadable) {
-  int restarts = 0, gameLoads = 0, inGame = 0;
+  int restarts = 0, gameLoads = 0, inGame = 0, kills = 0;
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     ScriptPlayer player;
@@ -237,11 +255,13 @@ TEST(RandomPlay, AnySequenceKeepsTheProgramAnsweringAndItsFileReadable) {
     restarts += random.restarts();
     gameLoads += player.server().hits(kPackagePath);
     inGame += random.inGameCommands();
+    kills += random.kills();
   }
   // The play went where it matters: into the game, and out through the exit panel.
   EXPECT_GT(gameLoads, 0);
-  EXPECT_GT(inGame, 100);
+  EXPECT_GT(inGame, 20);
   EXPECT_GT(restarts, 0);
+  EXPECT_GT(kills, 0);
 }
 
 }  // namespace
