@@ -24,7 +24,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::vector<std::string> kEnv = {"SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=" VR_LSAN_SUPP};
 constexpr int kReplyTimeoutMs = 60000;
 
 // The paths a script can name of what is shown, read from the `tree` listing (two
@@ -89,7 +88,7 @@ class RandomPlayer {
     program_ = std::make_unique<vr::testing::ChildProcess>(
         std::vector<std::string>{VR_PROGRAM, "--headless", "--data-dir", player_.dataDir(), "--control", "--set",
                                  "remote.base=" + player_.server().url("")},
-        kEnv);
+        programEnvironment());
     if (!program_->started()) return "the program did not start";
     return command("wait 9000").error;  // the splash
   }
@@ -141,6 +140,7 @@ class RandomPlayer {
     std::vector<std::string> all;
     std::vector<std::string> inGame;  // below the game package's root
     std::vector<std::string> wayIn;   // the buttons that lead into the fixture game
+    std::string error;                // the program failed while listing them
   };
 
   Shown paths() {
@@ -148,6 +148,7 @@ class RandomPlayer {
                                                     "TotalLevel.L9", "playbtn",       "continuebtn"};
     Shown shown;
     Reply r = command("tree");
+    shown.error = r.error;
     if (!r.value.is_object()) return shown;
     shown.all = shownPaths(r.value.value("output", ""));
     for (const std::string& p : shown.all) {
@@ -186,6 +187,7 @@ class RandomPlayer {
     Reply reply;
     if (r < 0.72) {
       Shown shown = paths();
+      if (!shown.error.empty()) return shown.error;
       // Inside the game mostly, once it shows; else often the way into it.
       if (!shown.inGame.empty() && choice < 0.7) {
         ++inGameCommands_;
@@ -203,6 +205,7 @@ class RandomPlayer {
       reply = command(pick(kLifeCycle));
     } else if (r < 0.97) {
       Shown shown = paths();
+      if (!shown.error.empty()) return shown.error;
       const std::vector<std::string>& from = shown.inGame.size() > 1 ? shown.inGame : shown.all;
       if (!from.empty()) reply = command("drag " + pick(from) + " " + pick(from));
     } else if (r < 0.975) {

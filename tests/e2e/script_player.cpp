@@ -19,14 +19,15 @@ std::string readFile(const std::filesystem::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The program's environment in tests: no sound device, and LeakSanitizer told about
-// the process-wide caches of the system's font library (sanitizer builds).
-const std::vector<std::string> kEnv = {"SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=" VR_LSAN_SUPP};
-
 // A sanitizer build plays far slower than a release build.
 constexpr int kRunTimeoutMs = 120000;
 
 }  // namespace
+
+const std::vector<std::string>& programEnvironment() {
+  static const std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=" VR_LSAN_SUPP};
+  return env;
+}
 
 std::string PlayResult::report() const {
   std::ostringstream s;
@@ -52,7 +53,7 @@ PlayResult ScriptPlayer::play(const std::string& name) {
   std::string script = std::string(VR_E2E_SCRIPTS) + "/" + name;
   r.process = vr::testing::runProcess({"/usr/bin/env", "-C", work.string(), VR_PROGRAM, "--headless", "--data-dir",
                                        dataDir(), "--set", "remote.base=" + server_.url(""), "--script", script},
-                                      "", kEnv, kRunTimeoutMs);
+                                      "", programEnvironment(), kRunTimeoutMs);
 
   std::istringstream lines(r.process.out);
   for (std::string line; std::getline(lines, line);) {

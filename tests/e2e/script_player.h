@@ -17,6 +17,10 @@ namespace vr::e2e {
 
 inline constexpr const char* kPackagePath = "/Vorarevir/assets/Game9.vrpk";
 
+// The program's environment in tests: no sound device, and LeakSanitizer told about
+// the process-wide caches of the system's font library (sanitizer builds).
+const std::vector<std::string>& programEnvironment();
+
 struct PlayResult {
   vr::testing::ProcessResult process;
   // The object each `settings` step printed, in order.
