@@ -1,9 +1,11 @@
 // `vrgame`: builds a game's package file from its source folder.
 //
-//   vrgame --game N --out FILE [--engine-texts FILE] SOURCE...
+//   vrgame --game N --out FILE [--engine-texts FILE] [--engine-props FILE] SOURCE...
 //
-// Each SOURCE is a JSON file or a folder whose *.json files are read in name order.
-// The body is built (package_builder.h), checked (package_check.h) and written with
+// Each SOURCE is a file or a folder whose *.json, *.yaml and *.tsv files are read in
+// name order. JSON files are the builder's form; YAML files and text tables are the
+// authoring form (game_source.h), expanded with the engine's props. The body is built
+// (package_builder.h), checked (package_check.h) and written with
 // the package writer; a package that fails a check is not written, and an earlier
 // file at FILE is left as it was. Exit status: 0 written, 1 not written, 2 bad usage.
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/families/families.h"
+#include "engine/package/game_source.h"
 #include "engine/package/package_builder.h"
 #include "engine/package/package_check.h"
 #include "platform/display/class_registry.h"
@@ -34,7 +37,7 @@ bool readText(const fs::path& p, std::string& out) {
 }
 
 int usage() {
-  std::cerr << "usage: vrgame --game N --out FILE [--engine-texts FILE] SOURCE...\n";
+  std::cerr << "usage: vrgame --game N --out FILE [--engine-texts FILE] [--engine-props FILE] SOURCE...\n";
   return 2;
 }
 
@@ -42,7 +45,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   int game = 0;
-  std::string out, engineTexts = VR_ENGINE_TEXTS;
+  std::string out, engineTexts = VR_ENGINE_TEXTS, engineProps = VR_ENGINE_PROPS;
   std::vector<fs::path> sources;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else if (a == "--engine-texts" && i + 1 < argc) {
       engineTexts = argv[++i];
+    } else if (a == "--engine-props" && i + 1 < argc) {
+      engineProps = argv[++i];
     } else if (!a.empty() && a[0] == '-') {
       return usage();
     } else {
@@ -70,7 +75,9 @@ int main(int argc, char** argv) {
     if (fs::is_directory(s, ec)) {
       std::vector<fs::path> inDir;
       for (const auto& e : fs::directory_iterator(s, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") inDir.push_back(e.path());
+        if (e.is_regular_file() && (e.path().extension() == ".json" || e.path().extension() == ".yaml" ||
+                                    e.path().extension() == ".tsv"))
+          inDir.push_back(e.path());
       std::sort(inDir.begin(), inDir.end());
       files.insert(files.end(), inDir.begin(), inDir.end());
     } else {
@@ -78,13 +85,30 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<std::string> texts;
+  vr::engine::GameSource authored;
   for (const fs::path& f : files) {
     std::string t;
     if (!readText(f, t)) {
       std::cerr << "vrgame: cannot read " << f.string() << "\n";
       return 1;
     }
-    texts.push_back(std::move(t));
+    if (f.extension() == ".yaml")
+      authored.addYaml(t, f.filename().string());
+    else if (f.extension() == ".tsv")
+      authored.addTextTable(t, f.filename().string());
+    else
+      texts.push_back(std::move(t));
+  }
+  std::vector<std::string> sourceErrors;
+  if (!authored.empty()) {
+    std::string props;
+    if (!readText(engineProps, props)) {
+      std::cerr << "vrgame: cannot read the engine's props " << engineProps << "\n";
+      return 1;
+    }
+    authored.addYaml(props, fs::path(engineProps).filename().string());
+    nlohmann::ordered_json expanded = authored.expand(sourceErrors);
+    if (sourceErrors.empty()) texts.push_back(expanded.dump());
   }
   std::string engineTextData;
   if (!readText(engineTexts, engineTextData)) {
@@ -92,8 +116,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  vr::engine::BuiltBody built = vr::engine::buildPackageBody(texts, engineTextData);
-  std::vector<std::string> errors = built.errors;
+  vr::engine::BuiltBody built;
+  if (sourceErrors.empty()) built = vr::engine::buildPackageBody(texts, engineTextData);
+  std::vector<std::string> errors = sourceErrors;
+  errors.insert(errors.end(), built.errors.begin(), built.errors.end());
   if (errors.empty()) {
     vr::ClassRegistry registry;
     vr::engine::registerEngineClasses(registry);
