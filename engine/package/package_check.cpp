@@ -5,7 +5,7 @@
 
 #include "engine/content/content_check.h"
 #include "engine/content/content_reader.h"
-#include "engine/content/json_value.h"
+#include "platform/json/value_json.h"
 #include "engine/families/families.h"
 #include "engine/state/inventory_model.h"
 #include "platform/display/class_registry.h"
