@@ -19,7 +19,7 @@ const std::map<std::string, std::string>& basePalette() {
       {"stone", "#9A9187"},     {"darkstone", "#6E665E"}, {"paper", "#F3E9D2"},   {"ink", "#1F2A44"},
       {"wall", "#B9A88E"},      {"darkwall", "#8C7B64"}, {"floor", "#7A5A3A"},    {"glass", "#AED6F1"},
       {"water", "#5DADE2"},     {"cloth", "#B03A5B"},    {"fire", "#F5B041"},     {"shadow", "#55000000"},
-      {"clear", "#01000000"},   {"glow", "#66FFF5B0"},   {"hot", "#FF5733"},      {"teal", "#138D75"},
+      {"clear", "#01000000"},   {"glow", "#8CFFD966"},   {"hot", "#FF5733"},      {"teal", "#138D75"},
   };
   return p;
 }
