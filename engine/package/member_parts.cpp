@@ -226,7 +226,11 @@ std::vector<Json> boardParts(SourceContext& ctx, const Json& params, const Json&
           up.push_back(label(0, h * 0.2, w, h * 0.6, mark, h * 0.42, "#FFFFFF"));
           down.push_back(label(0, h * 0.2, w, h * 0.6, mark, h * 0.42, "#FFFFFF"));
         }
-        std::string button = faceClip(ctx, sym + "_" + buttons[i], {up, down});
+        // A button that plays on a right press shows its pressed face for a third of a
+        // second (it then comes back to frame 1, where it stands).
+        std::vector<Json> faces = {up, down};
+        if (seq.value("rightPress", std::string("play")) == "play") faces.insert(faces.end(), 6, down);
+        std::string button = faceClip(ctx, sym + "_" + buttons[i], faces);
         out.push_back(at(button, buttons[i], pos[i][0], pos[i][1], rest, rest));
       }
     }

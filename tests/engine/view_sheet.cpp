@@ -2,11 +2,12 @@
 // (a tool for looking at a game's art, not a test):
 //
 //   view_sheet PACKAGE GAME OUT_DIR [--language L] [--flags all|none|F1,F2,...]
-//              [--views V1,V2,...] [--columns N]
+//              [--views V1,V2,...] [--columns N] [--open-hints yes]
 //
 // The package is played in-process as the shell hosts it: handed over, Play, the
 // instructions, then each view is shown in turn with the given progress flags set
-// (all: every clip at its end state), and drawn after a few frames.
+// (all: every clip at its end state), and drawn after a few frames; with --open-hints
+// every hint the view shows is opened, so that its text is seen.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   }
   std::string packagePath = argv[1], dir = argv[3], language = "english", flags = "none";
   int game = std::atoi(argv[2]), columns = 5;
+  bool openHints = false;
   std::vector<std::string> only;
   for (int i = 4; i + 1 < argc; i += 2) {
     std::string a = argv[i], v = argv[i + 1];
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     else if (a == "--flags") flags = v;
     else if (a == "--views") only = split(v);
     else if (a == "--columns") columns = std::max(1, std::atoi(v.c_str()));
+    else if (a == "--open-hints") openHints = v == "yes";
   }
   std::ifstream in(packagePath, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -98,6 +101,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     e.gotoAndStop(labels[i]);
     g.wait(60);
+    if (openHints)
+      if (const ViewEntry* view = e.content().view(labels[i]))
+        for (const HintRule& h : view->hints)
+          if (auto hint = e.childClip(h.hint); hint && hint->visible()) g.tap(h.hint);
     g.runtime().render(canvas);
     canvas.savePng(dir + "/" + labels[i] + ".png");
     int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;

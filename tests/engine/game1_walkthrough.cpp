@@ -1,0 +1,285 @@
+#include "game1_walkthrough.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/package/package_file.h"
+
+namespace vr::engine::testing {
+
+const std::string& game1Body() {
+  static const std::string body = [] {
+    std::ifstream in(VR_GAME1_PACKAGE, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto file = package::readPackage(bytes, kGame1, &error);
+    if (!file) throw std::runtime_error("game 1's package cannot be read: " + error);
+    return file->body;
+  }();
+  return body;
+}
+
+namespace {
+
+std::string backOf(FixtureGame& g, const std::string& label) {
+  const ViewEntry* v = g.engine().content().view(label);
+  return v != nullptr ? v->back : std::string();
+}
+
+// The view and its parents up to the first room: zoom13, zoom12, main1.
+std::vector<std::string> chainOf(FixtureGame& g, const std::string& view) {
+  std::vector<std::string> chain;
+  for (std::string v = view; !v.empty() && chain.size() < 20; v = backOf(g, v)) chain.push_back(v);
+  return chain;
+}
+
+}  // namespace
+
+bool walkTo(FixtureGame& g, const std::string& view) {
+  std::vector<std::string> target = chainOf(g, view);
+  for (int guard = 0; guard < 40; ++guard) {
+    std::string here = g.label();
+    if (here == view) return true;
+    if (here.rfind("iner", 0) == 0) {
+      if (!g.tap("*.closeBtn")) return false;
+      continue;
+    }
+    auto at = std::find(target.begin(), target.end(), here);
+    if (at != target.end() && at != target.begin()) {
+      // Down the way: the zoom button (or room arrow) named after the next view.
+      if (!g.tap("*." + *(at - 1))) return false;
+    } else if (!g.tap("downbtn")) {
+      return false;
+    }
+    g.wait(50);
+  }
+  return false;
+}
+
+namespace {
+
+bool take(FixtureGame& g, const std::string& view, const std::string& path) {
+  if (!walkTo(g, view) || !g.tap("*." + path)) return false;
+  g.wait(1000);
+  return true;
+}
+
+bool use(FixtureGame& g, const std::string& view, int item, const std::string& target, double settleMs) {
+  if (!walkTo(g, view)) return false;
+  int k = slotOf(g, item);
+  if (k == 0 || !g.dragSlot(k, "*." + target)) return false;
+  g.wait(settleMs);
+  return true;
+}
+
+// Presses the item's slot: its inner view opens.
+bool examine(FixtureGame& g, int item) {
+  int k = slotOf(g, item);
+  if (k == 0 || !g.pressSlot(k)) return false;
+  g.releaseAt(g.stage().pointer());
+  return g.label().rfind("iner", 0) == 0;
+}
+
+bool tapTimes(FixtureGame& g, const std::string& path, int times) {
+  for (int i = 0; i < times; ++i) {
+    if (!g.tap("*." + path)) return false;
+    g.wait(30);
+  }
+  return true;
+}
+
+// Taps each wheel N1.. of `lock` as often as `turns` says.
+bool setWheels(FixtureGame& g, const std::string& lock, const std::vector<int>& turns) {
+  for (std::size_t i = 0; i < turns.size(); ++i)
+    if (!tapTimes(g, lock + ".N" + std::to_string(i + 1), turns[i])) return false;
+  return true;
+}
+
+using Run = std::function<bool(FixtureGame&)>;
+
+Step step(std::string name, Run run) { return {std::move(name), std::move(run)}; }
+
+Run takeAll(std::vector<std::pair<std::string, std::string>> picks) {
+  return [picks](FixtureGame& g) {
+    for (const auto& [view, path] : picks)
+      if (!take(g, view, path)) return false;
+    return true;
+  };
+}
+
+}  // namespace
+
+const std::vector<Step>& game1Walkthrough() {
+  static const std::vector<Step> steps = {
+      step("take what lies in the hall",
+           takeAll({{"zoom1", "pick1"}, {"zoom2", "pick2"}, {"zoom3", "pick3"}, {"zoom3", "pick13"},
+                    {"zoom8", "pick4"}, {"zoom8", "pick5"}, {"zoom11", "pick6"}})),
+      step("take the peg and the coin in the attic", takeAll({{"main4", "pick9"}, {"main4", "pick14"}})),
+      step("open the matchbox, strike the match and take the burning stick",
+           [](FixtureGame& g) {
+             if (!examine(g, 1) || !g.tap("*.MAnim.mc")) return false;
+             if (!g.tap("*.MAnim.mc1") || !g.tap("*.MAnim.oc")) return false;
+             g.wait(1000);
+             int k = slotOf(g, 45);
+             if (k == 0 || !g.dragSlot(k, "*.MAnim.M1.f")) return false;
+             g.wait(1600);
+             if (!g.tap("*.MAnim.M1.oc")) return false;
+             g.wait(1000);
+             return g.tap("*.closeBtn");
+           }},
+      step("light the lantern",
+           [](FixtureGame& g) {
+             if (!examine(g, 2)) return false;
+             int k = slotOf(g, 36);
+             if (k == 0 || !g.dragSlot(k, "*.LAnim.f")) return false;
+             g.wait(3100);
+             if (!g.tap("*.LAnim.oc")) return false;
+             g.wait(1000);
+             return g.tap("*.closeBtn");
+           }},
+      step("carve the stick",
+           [](FixtureGame& g) {
+             if (!examine(g, 3)) return false;
+             int k = slotOf(g, 4);
+             if (k == 0 || !g.dragSlot(k, "*.KAnim.f")) return false;
+             g.wait(2200);
+             if (!g.tap("*.KAnim.oc")) return false;
+             g.wait(1000);
+             return g.tap("*.closeBtn");
+           }},
+      step("pin the wood into a stand",
+           [](FixtureGame& g) {
+             if (!examine(g, 5)) return false;
+             int k = slotOf(g, 38);
+             if (k == 0 || !g.dragSlot(k, "*.PAnim.f")) return false;
+             g.wait(1400);
+             if (!g.tap("*.PAnim.oc")) return false;
+             g.wait(1000);
+             return g.tap("*.closeBtn");
+           }},
+      step("set the lit lantern on the stand",
+           [](FixtureGame& g) {
+             if (!examine(g, 39)) return false;
+             int k = slotOf(g, 37);
+             if (k == 0 || !g.dragSlot(k, "*.LAnim.f")) return false;
+             g.wait(1000);
+             if (!g.tap("*.LAnim.oc")) return false;
+             g.wait(1000);
+             return g.tap("*.closeBtn");
+           }},
+      step("hang the rod and light the rack: the hook",
+           [](FixtureGame& g) {
+             return use(g, "zoom4", 6, "RAnim.f", 1200) && use(g, "zoom4", 40, "RAnim.f", 3300) &&
+                    take(g, "zoom4", "RAnim.oc");
+           }},
+      step("fish the crank handle out of the grate",
+           [](FixtureGame& g) { return use(g, "zoom5", 7, "NAnim.f", 1800) && take(g, "zoom5", "NAnim.oc"); }},
+      step("fit the handle and turn the winch",
+           [](FixtureGame& g) {
+             if (!use(g, "zoom6", 8, "HAnim.f", 600) || !g.tap("*.HAnim.mc")) return false;
+             g.wait(1700);
+             return true;
+           }},
+      step("turn the peg in the mechanism: the spanner",
+           [](FixtureGame& g) { return use(g, "zoom7", 9, "WAnim.f", 1200) && take(g, "zoom7", "WAnim.oc"); }},
+      step("take the stone from the workbench", takeAll({{"zoom27", "pick11"}})),
+      step("set the stone in the basin: the red box",
+           [](FixtureGame& g) { return use(g, "zoom9", 11, "CAnim.f", 2200) && take(g, "zoom9", "CAnim.oc"); }},
+      step("open the red box with the spanner",
+           [](FixtureGame& g) {
+             if (!examine(g, 12)) return false;
+             int k = slotOf(g, 10);
+             if (k == 0 || !g.dragSlot(k, "*.SAnim.f")) return false;
+             g.wait(2100);
+             if (!g.tap("*.SAnim.oc")) return false;
+             g.wait(1000);
+             return g.tap("*.closeBtn");
+           }},
+      step("open the cabinet with the snake key", [](FixtureGame& g) { return use(g, "zoom10", 41, "KAnim.f", 1800); }},
+      step("take the coins in the cabinet", takeAll({{"zoom15", "pick15"}, {"zoom18", "pick16"}})),
+      step("fill the coin board and press its order",
+           [](FixtureGame& g) {
+             for (int coin = 13; coin <= 16; ++coin)
+               if (!use(g, "zoom14", coin, "pinkAnim.i" + std::to_string(coin - 12), 300)) return false;
+             g.wait(1200);
+             for (const char* b : {"N1", "N2", "N3", "N4", "N5", "N2"})
+               if (!tapTimes(g, std::string("pinkAnim.") + b, 1)) return false;
+             g.wait(1200);
+             return true;
+           }},
+      step("turn the nine letter tiles",
+           [](FixtureGame& g) {
+             const char* views[] = {"zoom13", "zoom13", "zoom13", "zoom15", "zoom15", "zoom15", "zoom18", "zoom18", "zoom18"};
+             for (int t = 1; t <= 9; ++t) {
+               if (!walkTo(g, views[t - 1]) || !g.tap("*.tile" + std::to_string(t) + ".mc")) return false;
+               g.wait(500);
+             }
+             return true;
+           }},
+      step("open the nine-wheel lock: the gold key",
+           [](FixtureGame& g) {
+             if (!walkTo(g, "zoom16") || !setWheels(g, "lock1", {4, 7, 2, 1, 8, 6, 3, 0, 5})) return false;
+             g.wait(1300);
+             return take(g, "zoom16", "lock1.oc");
+           }},
+      step("turn the gold key: the wall panel opens", [](FixtureGame& g) { return use(g, "zoom17", 17, "KAnim.f", 1400); }},
+      step("pull the loose brick: the chisel",
+           [](FixtureGame& g) {
+             if (!walkTo(g, "zoom20") || !g.tap("*.brick.mc")) return false;
+             g.wait(1000);
+             return take(g, "zoom20", "brick.oc");
+           }},
+      step("take the bronze coin, the bowl and the towel",
+           takeAll({{"zoom21", "pick19"}, {"zoom23", "pick20"}, {"zoom23", "pick43"}})),
+      step("chisel the slab and set the bronze coin",
+           [](FixtureGame& g) {
+             return use(g, "zoom24", 18, "MAnim.M1.f", 6400) && use(g, "zoom24", 19, "MAnim.M1.f", 6600);
+           }},
+      step("set the bowl and wipe the mirror: the second clue",
+           [](FixtureGame& g) {
+             return use(g, "zoom24", 20, "MAnim.M2.f", 200) && use(g, "zoom24", 43, "MAnim.M2.f", 6700);
+           }},
+      step("turn the path's arrows: the first clue",
+           [](FixtureGame& g) {
+             if (!walkTo(g, "zoom22")) return false;
+             const int turns[] = {3, 1, 2, 0, 1, 2, 3};
+             for (int p = 0; p < 7; ++p)
+               if (!tapTimes(g, "path.N" + std::to_string(p + 1), turns[p])) return false;
+             g.wait(1600);
+             return true;
+           }},
+      step("turn the dial in five steps: the silver key",
+           [](FixtureGame& g) {
+             if (!walkTo(g, "zoom25")) return false;
+             auto turn = [&](const char* knob, int times) {
+               for (int i = 0; i < times; ++i) {
+                 if (!g.tap(std::string("*.dial.") + knob)) return false;
+                 g.wait(250);
+               }
+               return true;
+             };
+             auto ok = [&] {
+               bool tapped = g.tap("*.dial.Okbtn");
+               g.wait(100);
+               return tapped;
+             };
+             if (!turn("Rbtn2", 1) || !ok()) return false;
+             if (!turn("Lbtn1", 2) || !turn("Rbtn2", 2) || !turn("Lbtn1", 1) || !ok()) return false;
+             if (!turn("Lbtn1", 1) || !ok()) return false;
+             if (!turn("Rbtn2", 5) || !ok()) return false;
+             if (!turn("Rbtn2", 2) || !ok()) return false;
+             g.wait(2200);
+             return take(g, "zoom25", "dial.oc");
+           }},
+      step("open the far door with the silver key", [](FixtureGame& g) { return use(g, "zoom26", 21, "KAnim.f", 1200); }},
+      step("open the curtain: the sword",
+           [](FixtureGame& g) {
+             if (!walkTo(g, "zoom51") || !g.tap("*.curtain.mc")) return false;
+             g.wait(2000);
+             return take(g, "zoom51", "pick22");
+           }},
+  };
+  return steps;
+}
+
+}  // namespace vr::engine::testing
