@@ -18,7 +18,7 @@
 #include "platform/display/stage.h"
 #include "platform/graphics/canvas.h"
 #include "platform/headless/script_command.h"
-#include "platform/headless/value_json.h"
+#include "platform/json/value_json.h"
 #include "platform/net/web_loader.h"
 #include "platform/sound/sound_player.h"
 #include "platform/storage/data_dir.h"
@@ -221,8 +221,8 @@ int AppSession::playByHand() {
 
 std::string AppSession::controlReply(const headless::StepResult& r) const {
   std::string reply = std::string("{\"ok\":") + (r.ok ? "true" : "false");
-  if (!r.output.empty()) reply += ",\"output\":" + headless::jsonString(r.output);
-  if (!r.ok) reply += ",\"error\":" + headless::jsonString(r.error);
+  if (!r.output.empty()) reply += ",\"output\":" + jsonString(r.output);
+  if (!r.ok) reply += ",\"error\":" + jsonString(r.error);
   if (r.quit) reply += ",\"quit\":true";
   return reply + "}";
 }

@@ -39,6 +39,8 @@ ParsedOptions parseCommandLine(const std::vector<std::string>& args) {
       if (!flag(o.control)) return fail("--control takes no value");
     } else if (word == "--help" || word == "-h") {
       if (!flag(o.help)) return fail(word + " takes no value");
+    } else if (word == "--help-settings") {
+      if (!flag(o.helpSettings)) return fail("--help-settings takes no value");
     } else if (word == "--version") {
       if (!flag(o.version)) return fail("--version takes no value");
     } else if (word == "--data-dir") {
@@ -73,6 +75,7 @@ std::string usageText() {
          "  --control          read the same commands from standard input, one JSON reply a line\n"
          "  --version          print the version and exit\n"
          "  --help             print this text and exit\n"
+         "  --help-settings    list the build settings that --set takes, and exit\n"
          "\n"
          "Script commands:\n"
          "  tap PATH | press PATH | release PATH | drag PATH PATH\n"

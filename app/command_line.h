@@ -11,6 +11,7 @@ struct Options {
   bool headless = false;
   bool control = false;
   bool help = false;
+  bool helpSettings = false;
   bool version = false;
   std::optional<std::string> dataDir;
   std::optional<std::string> script;
@@ -28,7 +29,7 @@ struct ParsedOptions {
 // unknown word are errors.
 ParsedOptions parseCommandLine(const std::vector<std::string>& args);
 
-// The text of --help (without the list of settings, which the program adds).
+// The text of --help (the settings are listed by --help-settings).
 std::string usageText();
 
 }  // namespace vr::app

@@ -8,22 +8,8 @@
 #include "app/app_session.h"
 #include "app/command_line.h"
 #include "platform/config/build_settings.h"
+#include "platform/config/settings_help.h"
 #include "platform/window/session_bus.h"
-
-namespace {
-
-std::string kindName(vr::config::Kind k) {
-  switch (k) {
-    case vr::config::Kind::Text: return "text";
-    case vr::config::Kind::Integer: return "whole number";
-    case vr::config::Kind::Number: return "number";
-    case vr::config::Kind::Boolean: return "true/false";
-    case vr::config::Kind::Address: return "http(s) address";
-  }
-  return "";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   vr::window::markMissingSessionBus();
@@ -39,12 +25,14 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<vr::app::AppHost> host = vr::app::makeAppHost();
   if (parsed.options.help) {
-    std::string text = vr::app::usageText() + "\nBuild settings (--set KEY=VALUE):\n";
+    std::fputs(vr::app::usageText().c_str(), stdout);
+    return vr::app::kExitOk;
+  }
+  if (parsed.options.helpSettings) {
     std::vector<vr::config::Table> tables = {vr::config::platformSettings()};
     for (vr::config::Table t : host->settingsTables()) tables.push_back(t);
-    for (vr::config::Table t : tables)
-      for (const vr::config::Entry& e : t)
-        text += "  " + std::string(e.key) + " (" + kindName(e.kind) + "): " + std::string(e.about) + "\n";
+    std::string text = "Build settings (--set KEY=VALUE):\n";
+    for (const std::string& line : vr::config::settingsHelpLines(tables)) text += "  " + line + "\n";
     std::fputs(text.c_str(), stdout);
     return vr::app::kExitOk;
   }

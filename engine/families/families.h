@@ -1,11 +1,17 @@
 // The room clip families: one class each, configured by the parameters of each placed
-// member (flags, frames, rewards, hints), never one class per member.
+// member (flags, frames, rewards, hints), never one class per member. Each family is
+// one row of the family table (family_table.h). A member's parameters are its
+// placement's "params"; every field is checked when the package is built, and an
+// error names the member and the field ("params.sequence.order[2]: ...").
+//
+// A stage plan is the form of stage_plan.h ({"stages": [...], "atFirst", "frames"}).
 //
 //   PickupMc       { "item": 7, "flag": "hook_taken1", "part": "oc",
 //                    "then": { "delayMs": 300, "goto": "c" } }
 //   TakenMirrorMc  { "flag": "hook_taken1", "hideOc": false }
+//                    (hides itself once the flag is set; with "hideOc" only its `oc`)
 //   SlotMirrorMc   { "flag": "i19_Hit" }                       or a stage plan
-//   ItemUseMc      a stage plan (stage_plan.h)
+//   ItemUseMc      a stage plan
 //   ClickRevealMc  a stage plan whose stages are taps on `mc` unless they say otherwise
 //   ExitDoorMc     { "flag": "i42_Hit", "lock": 2, "unlock": 61, "rest": 62,
 //                    "start": "rest" }   ("rest": a set flag moves to the last frame;
@@ -17,13 +23,97 @@
 //                    "reward": { "item": 17, "flag": "akey_taken1" } }
 //                    (delayMs defaults to the game's lock delay; the wheels are the
 //                    children N1..Nk, each stepping one face a tap, cyclically)
+//
+//   SequenceBoardMc  a stage plan whose last stage is the order, plus "sequence":
+//     { "stages": [
+//         { "flag": "kinksolved1", "lock": 2, "unlock": 12, "rest": "a" },
+//         { "flag": "Frame_Clicked12", "start": "a1", "lock": "a1", "unlock": 36,
+//           "rest": "ends", "hideHint": "hint10", "atRest": { "setFlags": ["Clue_saw1"] } } ],
+//       "sequence": { "order": ["N1", "N2", "N3", "N4", "N5", "N2"], "lamps": 6,
+//                     "countWhile": ["Bulb_saw1"], "display": "Btn",
+//                     "rightPress": "play", "removeItem": 24, "delayMs": 200 } }
+//     The earlier stages are any plan (here the socket group's all-filled flag: the
+//     group plays the board from frame 2; it rests at "a"). The order stage takes no
+//     "trigger": the board arms it on the rest before it, where each showing starts a
+//     fresh attempt (buttons and lamps on frame 1, the display at its label "end").
+//     The buttons are the distinct names of "order", the lamps the children S1..S<lamps>
+//     (default: one per press of the order; frame 2 lit), the display (optional) a
+//     child whose frame n shows button Nn (the number that ends the button's name).
+//     Buttons, lamps and display should be clips that do not play by themselves
+//     (`StillMc`). Every press first stops the display on the button's frame; it counts
+//     only while every "countWhile" flag is true (default: always). A wrong press resets
+//     the attempt (buttons and lamps to frame 1) and is not the first press of the next.
+//     A right press: "play" (the default) plays the button from its frame 2, "stop2"
+//     stops it on frame 2; the lamp of the press's number lights. The last right press
+//     drops the buttons, removes item "removeItem" from the inventory (if held; default
+//     none), stores the order stage's flag and, after "delayMs" (default 0: at once),
+//     plays the board from that stage's start, only while the board is still shown.
+//
+//   NeedleDialMc  a stage plan whose last stage is the solve, plus "dial":
+//     { "stages": [ { "flag": "clok_solvd", "lock": 2, "unlock": 24, "hideHint": "hint13",
+//                     "atRest": { "offer": { "item": 21, "flag": "ckey_taken1" } } } ],
+//       "dial": { "needle": "Needle", "ok": "Okbtn",
+//                 "knobs": [ { "name": "Lbtn1", "step": -1 }, { "name": "Rbtn2", "step": 1 } ],
+//                 "needs": ["clock_saw1", "clock_saw2"], "backFromFirst": "h",
+//                 "steps": [ { "mark": "b", "knob": "Rbtn2", "flag": "deg_ok1", "lamp": "N1" },
+//                            { "mark": "h", "knob": "Lbtn1", "flag": "deg_ok2", "lamp": "N2" },
+//                            { "mark": "g", "knob": "Lbtn1", "flag": "deg_ok3", "lamp": "N3" },
+//                            { "mark": "c", "knob": "Rbtn2", "flag": "deg_ok4", "lamp": "N4" },
+//                            { "mark": "e", "flag": "deg_ok5", "lamp": "N5" } ],
+//                 "delayMs": 1000 } }
+//     Defaults: "needle" "Needle", "ok" "Okbtn", "needs" none, "backFromFirst" none (a
+//     step back from frame 1 goes to the last frame), "delayMs" 1000. The knobs are
+//     `DialKnobMc` children; "step" 1 moves the needle forward (from its last frame to
+//     frame 1), -1 back (from frame 1 to the frame of "backFromFirst"). A click on a
+//     knob turns it to its next rest; the needle steps once a displayed frame the way of
+//     the knob clicked last, until a knob reaches a rest. A mark is a label of the
+//     needle, in force from its frame to the next label. Each showing puts the needle
+//     and the lamps on frame 1 (the step flags stay while the program runs: list them
+//     unsaved in the content's flags to keep them out of the record). OK does nothing
+//     until every "needs" flag is true; then it takes the first step whose mark the
+//     needle is on, whose knob was turned last ("knob" absent: any knob) since the last
+//     accepted step, whose step before is done and which is not done itself: its lamp
+//     lights (frame 2) and its flag is set. Anything else resets every step but the
+//     last (flags false, lamps and needle to frame 1). The last step also stores the
+//     stage flag, drops the knobs and OK, and after "delayMs" plays the dial from the
+//     stage's start, only while the dial is still shown.
+//   DialKnobMc     { "restEvery": 4 }   (optional; rests on frame 1 and every 4 frames
+//                    after it, each stopping the knob and, while its dial waits on its
+//                    frame 1 unsolved, the needle; its last frame returns to frame 1)
+//
+//   PathPuzzleMc  a stage plan whose last stage is the solve, plus "pieces":
+//     { "stages": [ { "flag": "path_solvd", "lock": 2, "unlock": 24,
+//                     "atRest": { "setFlags": ["clock_saw1"] } } ],
+//       "pieces": { "start": [2, 4, 3, 1, 4, 3, 2], "delayMs": 400 } }
+//     The pieces are the children N1..Nk (k = the number of start faces), their frames
+//     their faces. Each showing (unsolved) stops every piece on its start face; a tap
+//     steps a piece one face on (after its last face comes face 1). When every piece
+//     shows face 1 the stage flag is stored, the pieces go dead and, after "delayMs"
+//     (default 400), the clip plays from the stage's start, only while still shown.
+//
+//   StickHolderMc { "flag": "i23_Hit3", "stood": "Stick_hit3", "item": 23,
+//                   "taken": "tube_taken1", "lock": 2, "unlock": 49, "rest": 50,
+//                   "emptyAfterMs": 200, "part": "oc" }         or a stage plan
+//     A one-stage drop target (its use-item rule sets "flag" and plays it from frame 2).
+//     Its rest frame sets "stood" and offers item "item" on `part` (default "oc") even
+//     though "taken" is already set; taking it back sets "flag" false in GameData and
+//     the save in the same step as the item lands in the inventory (until then a
+//     showing of the holder reads it as false), and "emptyAfterMs" (default 200) after
+//     the tap the holder, if still shown, goes back to frame 1 (empty). Written as a
+//     stage plan, the same comes from an offer with "always": true and
+//     "clearsOnLanding": ["i23_Hit3"] and "then": { "delayMs": 200, "goto": 1 }.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/families/staged_clip.h"
+#include "engine/families/code_lock.h"
+#include "engine/families/family_table.h"
+#include "engine/families/needle_dial.h"
+#include "engine/families/path_puzzle.h"
+#include "engine/families/room_families.h"
+#include "engine/families/sequence_board.h"
+#include "engine/families/stick_holder.h"
 
 namespace vr {
 class ClassRegistry;
@@ -31,55 +121,8 @@ class ClassRegistry;
 
 namespace vr::engine {
 
-// A family's reading of its parameters into the common stage plan; null for a class
-// that is not a staged family.
-using PlanReader = StagePlan (*)(const Value& params, std::vector<std::string>& errors);
-PlanReader planReaderFor(std::string_view className);
-
-class PickupMc : public StagedClip {
- protected:
-  StagePlan readPlan(const Value& params, std::vector<std::string>& errors) override;
-};
-
-class SlotMirrorMc : public StagedClip {
- protected:
-  StagePlan readPlan(const Value& params, std::vector<std::string>& errors) override;
-};
-
-class ItemUseMc : public StagedClip {};
-
-class ClickRevealMc : public StagedClip {
- protected:
-  StagePlan readPlan(const Value& params, std::vector<std::string>& errors) override;
-};
-
-class ExitDoorMc : public StagedClip {
- protected:
-  StagePlan readPlan(const Value& params, std::vector<std::string>& errors) override;
-};
-
-class CodeLockMc : public StagedClip {
- protected:
-  StagePlan readPlan(const Value& params, std::vector<std::string>& errors) override;
-  void armCustom(std::size_t stage) override;
-
- private:
-  void clickFun2(MovieClip& wheel);
-  void clickFun21();
-  std::vector<int> targets_;
-  std::vector<std::string> clues_;
-  std::string solved_;
-  int useUp_ = 0;
-  int delayMs_ = -1;
-};
-
-class TakenMirrorMc : public MovieClip {
- public:
-  void init() override;
-};
-
-// Registers every class of the engine (root, engine clip, interface clips, families)
-// under its name.
+// Registers every class of the engine (root, engine clip, interface clips and every
+// row of the family table) under its name.
 void registerEngineClasses(ClassRegistry& registry);
 // The names registered, for the package checks.
 std::vector<std::string> engineClassNames();

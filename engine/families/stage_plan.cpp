@@ -16,6 +16,14 @@ FrameRef readFrameRef(const Value& v, const std::string& where, std::vector<std:
   return f;
 }
 
+Value withoutKey(const Value& params, std::string_view key) {
+  if (!params.isObject()) return params;
+  Value out = Value::newObject();
+  for (const auto& [k, v] : params.object())
+    if (k != key) out.set(k, v);
+  return out;
+}
+
 FrameActions readFrameActions(const Value& v, const std::string& where, std::vector<std::string>& errors) {
   ValueReader r(errors);
   FrameActions a;
@@ -25,10 +33,12 @@ FrameActions readFrameActions(const Value& v, const std::string& where, std::vec
     return a;
   auto readOffer = [&](const Value& o, const std::string& w) {
     OfferAction off;
-    if (!r.object(o, w, {"item", "flag", "part", "then"})) return;
+    if (!r.object(o, w, {"item", "flag", "part", "then", "always", "clearsOnLanding"})) return;
     r.requireInteger(o, "item", w, off.item, 1, 9999);
     r.requireText(o, "flag", w, off.flag);
     r.text(o, "part", w, off.part);
+    r.boolean(o, "always", w, off.always);
+    r.texts(o, "clearsOnLanding", w, off.clearsOnLanding);
     if (o.has("then")) {
       Value t = o.get("then");
       std::string tw = ValueReader::at(w, "then");
@@ -155,36 +165,50 @@ StagePlan readStagePlan(const Value& params, const std::string& where, std::vect
   return plan;
 }
 
-void collectNames(const FrameActions& a, PlanNames& out) {
-  for (const OfferAction& o : a.offers) {
-    out.items.push_back(o.item);
-    out.flags.push_back(o.flag);
-    if (o.thenGoto.set()) out.frames.push_back(o.thenGoto);
+void collectNames(const FrameActions& a, const std::string& where, PlanNames& out) {
+  auto at = [&where](std::string_view key) { return ValueReader::at(where, key); };
+  for (std::size_t i = 0; i < a.offers.size(); ++i) {
+    const OfferAction& o = a.offers[i];
+    std::string w = a.offers.size() == 1 ? at("offer") : ValueReader::at(at("offer"), i);
+    out.items.push_back({ValueReader::at(w, "item"), o.item});
+    out.flags.push_back({ValueReader::at(w, "flag"), o.flag});
+    for (std::size_t k = 0; k < o.clearsOnLanding.size(); ++k)
+      out.flags.push_back({ValueReader::at(ValueReader::at(w, "clearsOnLanding"), k), o.clearsOnLanding[k]});
+    if (o.thenGoto.set()) out.frames.push_back({ValueReader::at(w, "then.goto"), o.thenGoto});
   }
-  out.flags.insert(out.flags.end(), a.setFlags.begin(), a.setFlags.end());
-  out.hints.insert(out.hints.end(), a.hideHints.begin(), a.hideHints.end());
-  if (!a.showView.empty()) out.views.push_back(a.showView);
-  if (a.removeItem) out.items.push_back(a.removeItem);
-  if (a.showItem) out.items.push_back(a.showItem);
+  for (std::size_t i = 0; i < a.setFlags.size(); ++i)
+    out.flags.push_back({ValueReader::at(at("setFlags"), i), a.setFlags[i]});
+  for (std::size_t i = 0; i < a.hideHints.size(); ++i)
+    out.hints.push_back({ValueReader::at(at("hideHints"), i), a.hideHints[i]});
+  if (!a.showView.empty()) out.views.push_back({at("showView"), a.showView});
+  if (a.removeItem) out.items.push_back({at("removeItem"), a.removeItem});
+  if (a.showItem) out.items.push_back({at("showItem"), a.showItem});
   for (const TapViewAction& t : a.tapViews) {
-    out.views.push_back(t.view);
-    out.flags.insert(out.flags.end(), t.unless.begin(), t.unless.end());
+    out.views.push_back({at("tapView.view"), t.view});
+    for (std::size_t i = 0; i < t.unless.size(); ++i)
+      out.flags.push_back({ValueReader::at(at("tapView.unless"), i), t.unless[i]});
   }
 }
 
-void collectNames(const StagePlan& plan, PlanNames& out) {
-  collectNames(plan.atFirst, out);
-  for (const StagePlanStage& s : plan.stages) {
-    out.flags.push_back(s.flag);
-    for (const std::string& f : s.when.names()) out.flags.push_back(f);
-    if (!s.hideHint.empty()) out.hints.push_back(s.hideHint);
-    for (const FrameRef* f : {&s.start, &s.lock, &s.unlock, &s.rest, &s.hintAt})
-      if (f->set()) out.frames.push_back(*f);
-    collectNames(s.atRest, out);
+void collectNames(const StagePlan& plan, const std::string& where, PlanNames& out) {
+  collectNames(plan.atFirst, ValueReader::at(where, "atFirst"), out);
+  for (std::size_t i = 0; i < plan.stages.size(); ++i) {
+    const StagePlanStage& s = plan.stages[i];
+    const std::string w = ValueReader::at(ValueReader::at(where, "stages"), i);
+    out.flags.push_back({ValueReader::at(w, "flag"), s.flag});
+    for (const std::string& f : s.when.names()) out.flags.push_back({ValueReader::at(w, "when"), f});
+    if (!s.hideHint.empty()) out.hints.push_back({ValueReader::at(w, "hideHint"), s.hideHint});
+    const std::pair<const char*, const FrameRef*> frames[] = {
+        {"start", &s.start}, {"lock", &s.lock}, {"unlock", &s.unlock}, {"rest", &s.rest}, {"hintAt", &s.hintAt}};
+    for (const auto& [key, f] : frames)
+      if (f->set()) out.frames.push_back({ValueReader::at(w, key), *f});
+    collectNames(s.atRest, ValueReader::at(w, "atRest"), out);
   }
   for (const auto& [ref, actions] : plan.frames) {
-    out.frames.push_back(ref);
-    collectNames(actions, out);
+    std::string key = ref.frame > 0 ? std::to_string(ref.frame) : ref.label;
+    std::string w = ValueReader::at(ValueReader::at(where, "frames"), key);
+    out.frames.push_back({w, ref});
+    collectNames(actions, w, out);
   }
 }
 

@@ -18,7 +18,9 @@
 // `start` defaults to the frame after the previous rest (frame 2 for the first stage).
 // A frame is a number or a label of the clip's own timeline. Rest actions: "offer"
 // (a pick-up on a child, default `oc`, with an optional "then": { "delayMs", "goto" }
-// after it is taken), "setFlags", "hideHints", "showView", "parentGoto", "removeItem",
+// after it is taken; "always": true offers it even though its taken flag is already
+// set; "clearsOnLanding": [flags] sets those flags false in the same step as the item
+// lands in the inventory, and until then a restore reads them as false), "setFlags", "hideHints", "showView", "parentGoto", "removeItem",
 // "showItem", "tapView" ({ "part", "view", "unless": [flags] }), "endGame", "lock" and
 // "unlock". A stage with "replay" plays itself again on a restore that finds its flag
 // set (instead of moving to its rest); a plan with "autoplay" plays from frame 1.
@@ -26,6 +28,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/flag_condition.h"
@@ -47,6 +50,10 @@ struct OfferAction {
   std::string part = "oc";
   int thenDelayMs = 0;
   FrameRef thenGoto;       // after the pick-up (unset: nothing)
+  bool always = false;     // offered even when its taken flag is already set
+  // Flags set false (in GameData, then the save) in the same step as the item lands
+  // in the inventory; until then the restore reads them as already false.
+  std::vector<std::string> clearsOnLanding;
   bool operator==(const OfferAction&) const = default;
 };
 
@@ -106,19 +113,31 @@ struct StagePlan {
   bool operator==(const StagePlan&) const = default;
 };
 
+// The parameters without a family's own block (`key`), to read the rest as a stage
+// plan (a new object; the parameters are left as they are).
+Value withoutKey(const Value& params, std::string_view key);
+
 // Reads a plan from instance parameters; errors name their place under `where`.
 StagePlan readStagePlan(const Value& params, const std::string& where, std::vector<std::string>& errors);
 FrameActions readFrameActions(const Value& v, const std::string& where, std::vector<std::string>& errors);
 FrameRef readFrameRef(const Value& v, const std::string& where, std::vector<std::string>& errors);
 
-// Every flag name, hint name, view label and item number the plan mentions, for the
-// package checks.
-struct PlanNames {
-  std::vector<std::string> flags, hints, views;
-  std::vector<int> items;
-  std::vector<FrameRef> frames;
+// A name the parameters give, with the field that gives it ("params.stages[1].flag").
+template <class T>
+struct Named {
+  std::string field;
+  T value;
 };
-void collectNames(const StagePlan& plan, PlanNames& out);
-void collectNames(const FrameActions& actions, PlanNames& out);
+
+// Every flag name, hint name, view label, item number and frame of the member's own
+// timeline that a member's parameters mention, for the package checks.
+struct PlanNames {
+  std::vector<Named<std::string>> flags, hints, views;
+  std::vector<Named<int>> items;
+  std::vector<Named<FrameRef>> frames;
+};
+// The names of a plan read from parameters at `where` ("params"), each with its field.
+void collectNames(const StagePlan& plan, const std::string& where, PlanNames& out);
+void collectNames(const FrameActions& actions, const std::string& where, PlanNames& out);
 
 }  // namespace vr::engine

@@ -115,7 +115,7 @@ void StagedClip::offer(const OfferAction& o) {
   GameMc* e = engine();
   auto oc = childClip(o.part);
   if (e == nullptr || !oc) return;
-  if (e->flag(o.flag)) {
+  if (!o.always && e->flag(o.flag)) {
     oc->setVisible(false);
     return;
   }
@@ -128,7 +128,7 @@ void StagedClip::offer(const OfferAction& o) {
     // A full inventory leaves the item where it is.
     if (eng == nullptr || !eng->hasFreeSlot()) return;
     eng->playsound("itemcollect");
-    eng->clickFunction(o.item, o.flag);
+    eng->clickFunction(o.item, o.flag, o.clearsOnLanding);
     raw->setVisible(false);
     raw->removeEventListeners(events::kClick);
     if (o.thenGoto.set()) {
@@ -192,13 +192,44 @@ void StagedClip::armTap(std::size_t i) {
   });
 }
 
+void StagedClip::answerTaps(MovieClip& part, std::function<void()> fn) {
+  part.setButtonMode(true);
+  part.removeEventListeners(events::kClick);
+  part.addEventListener(events::kClick, [fn = std::move(fn)](Event&) { fn(); });
+}
+
+void StagedClip::disarm(std::string_view name) {
+  if (auto part = childClip(name)) {
+    part->removeEventListeners(events::kClick);
+    part->setButtonMode(false);
+  }
+}
+
+bool StagedClip::stageDone(std::size_t stage) {
+  GameMc* e = engine();
+  if (e == nullptr || stage >= plan_.stages.size()) return false;
+  const std::string& f = plan_.stages[stage].flag;
+  return e->flag(f) && !e->landingClears(f);
+}
+
+void StagedClip::playStageLater(std::size_t stage, int delayMs) {
+  if (stage >= frames_.size()) return;
+  int start = frames_[stage].start;
+  // A timer of this clip: dropped once the clip leaves the display.
+  if (delayMs <= 0)
+    gotoAndPlay(start);
+  else
+    setTimeout(delayMs, [this, start] { gotoAndPlay(start); });
+}
+
 void StagedClip::afterRest(int done) {
   std::size_t next = static_cast<std::size_t>(done + 1);
   if (next >= plan_.stages.size()) return;
   GameMc* e = engine();
   if (e == nullptr) return;
+  atRestBefore(next);
   const StagePlanStage& s = plan_.stages[next];
-  if (e->flag(s.flag)) {
+  if (stageDone(next)) {
     if (s.replay)
       gotoAndPlay(frames_[next].start);
     else

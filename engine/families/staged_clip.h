@@ -8,8 +8,10 @@
 // stage before its unlock frame gives input back.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/families/stage_plan.h"
@@ -32,6 +34,20 @@ class StagedClip : public MovieClip {
   virtual StagePlan readPlan(const Value& params, std::vector<std::string>& errors);
   // Arms a stage whose trigger is Custom (called on the previous rest).
   virtual void armCustom(std::size_t /*stage*/) {}
+  // The rest before stage `next` was entered (frame 1 for the first stage), before its
+  // flag is tested: a family resets what lives only while that rest shows.
+  virtual void atRestBefore(std::size_t /*next*/) {}
+
+  // Whether a stage counts as done on a restore: its flag is set and no pick-up in
+  // flight is about to clear it.
+  bool stageDone(std::size_t stage);
+  // The child `part` answers taps with `fn`, showing the hand cursor (an earlier tap
+  // handler of it is replaced); `disarm` takes both off again (a missing child: nothing).
+  static void answerTaps(MovieClip& part, std::function<void()> fn);
+  void disarm(std::string_view part);
+  // Plays the clip from the start of stage `stage`, after `delayMs` (0: at once), only
+  // while the clip is still shown.
+  void playStageLater(std::size_t stage, int delayMs);
 
   GameMc* engine();
   int frameOf(const FrameRef& ref) const;

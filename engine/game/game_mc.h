@@ -110,8 +110,12 @@ class GameMc : public MovieClip, public GameEngineClip, public InputSwitch {
 
   // ---- inventory ----
   // `clickFunction`: the pick-up of item `frame`, whose taken flag is `flag`. False
-  // when no slot is free: nothing flies, nothing is recorded, input stays on.
-  bool clickFunction(int frame, std::string_view flag);
+  // when no slot is free: nothing flies, nothing is recorded, input stays on. The flags
+  // `clears` are set false in the same step as the item lands (the slot, the taken
+  // flag and they reach the record together); until then `landingClears` names them.
+  bool clickFunction(int frame, std::string_view flag, const std::vector<std::string>& clears = {});
+  // Whether a pick-up in flight will set this flag false when it lands.
+  bool landingClears(std::string_view flag) const;
   bool hasFreeSlot() const { return inventory_.checkEmpyplace() != 0; }
   void visiblefalse(int frame);
   void visibletrue(int frame);
@@ -158,7 +162,7 @@ class GameMc : public MovieClip, public GameEngineClip, public InputSwitch {
   void mouseOver(MovieClip& slot);
   void mouseOut();
   void update(double ratio);
-  void land(int k, int frame, std::string flag, std::weak_ptr<DisplayObject> icon);
+  void land(int k, int frame, std::string flag, std::vector<std::string> clears, std::weak_ptr<DisplayObject> icon);
 
   void listen(DisplayObject* obj, std::string_view type, Listener fn);
   void dropListeners();
@@ -178,6 +182,7 @@ class GameMc : public MovieClip, public GameEngineClip, public InputSwitch {
   bool clicked_ = false;
   int inventaryitemcount_ = 0;
   int flyIns_ = 0;
+  std::vector<std::string> landingClears_;  // of the pick-ups in flight
   bool ended_ = false;
 
   struct Armed {

@@ -1,5 +1,6 @@
 // GameMc's inventory column: the 66 slot clips that mirror the inventory model, the
 // pick-up's fly-in and pop-in, removal and compaction, the tooltip and scrolling.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -97,18 +98,23 @@ void GameMc::visibletrue(int frame) {
   if (inventory_.visibletrue(frame, sharedobj.data, &lastobj_)) applyAllSlots();
 }
 
-bool GameMc::clickFunction(int frame, std::string_view flag) {
+bool GameMc::landingClears(std::string_view flag) const {
+  return std::find(landingClears_.begin(), landingClears_.end(), flag) != landingClears_.end();
+}
+
+bool GameMc::clickFunction(int frame, std::string_view flag, const std::vector<std::string>& clears) {
   int k = inventory_.reserve();
   if (k == 0) return false;
   data_->enablefalse();
   ++flyIns_;
+  landingClears_.insert(landingClears_.end(), clears.begin(), clears.end());
   std::shared_ptr<MovieClip> icon;
   if (library()) icon = library()->createClip("FlyingIconMc");
   MovieClip* slot = slotClip(k);
   DisplayObjectContainer* column = container();
   if (!icon || slot == nullptr || column == nullptr) {
     // No art to fly: the item lands at once.
-    land(k, frame, std::string(flag), {});
+    land(k, frame, std::string(flag), clears, {});
     return true;
   }
   icon->setName("flyingIcon");
@@ -130,12 +136,13 @@ bool GameMc::clickFunction(int frame, std::string_view flag) {
   to.scaleY = 0.5;
   TweenSettings how;
   how.seconds = 0.5;
-  how.onComplete = [this, k, frame, flagName, weakIcon] { land(k, frame, flagName, weakIcon); };
+  how.onComplete = [this, k, frame, flagName, clears, weakIcon] { land(k, frame, flagName, clears, weakIcon); };
   tweenTo(*icon, to, how);
   return true;
 }
 
-void GameMc::land(int k, int frame, std::string flag, std::weak_ptr<DisplayObject> icon) {
+void GameMc::land(int k, int frame, std::string flag, std::vector<std::string> clears,
+                  std::weak_ptr<DisplayObject> icon) {
   inventory_.land(k, frame, sharedobj.data);
   applySlot(k);
   MovieClip* slot = slotClip(k);
@@ -144,6 +151,11 @@ void GameMc::land(int k, int frame, std::string flag, std::weak_ptr<DisplayObjec
     if (!ended_) data_->enabletrue();
   };
   setFlag(flag, true);
+  for (const std::string& c : clears) {
+    setFlag(c, false);
+    auto it = std::find(landingClears_.begin(), landingClears_.end(), c);
+    if (it != landingClears_.end()) landingClears_.erase(it);
+  }
   if (auto i = icon.lock()) removeChild(i.get());
   markSaved(sharedobj.data);
   if (slot != nullptr && slot->onStage()) {

@@ -5,8 +5,8 @@
 
 #include "engine/content/content_check.h"
 #include "engine/content/content_reader.h"
-#include "engine/content/json_value.h"
-#include "engine/families/families.h"
+#include "engine/families/family_table.h"
+#include "platform/json/value_json.h"
 #include "engine/state/inventory_model.h"
 #include "platform/display/class_registry.h"
 #include "platform/display/symbol_library.h"
@@ -72,54 +72,53 @@ class Symbols {
 
 int framesOf(const Symbol& s) { return s.kind == Symbol::Kind::Clip && s.timeline ? s.timeline->totalFrames : 1; }
 
+// A placed member's symbol as the family checks see it.
+class SymbolShape final : public MemberShape {
+ public:
+  SymbolShape(const Symbols& syms, const Symbol& s) : syms_(syms), s_(s) {}
+  int frames() const override { return framesOf(s_); }
+  int labelFrame(std::string_view label) const override {
+    return s_.kind == Symbol::Kind::Clip && s_.timeline ? s_.timeline->labelFrame(label) : 0;
+  }
+  std::string className() const override { return s_.className; }
+  std::unique_ptr<MemberShape> child(std::string_view name) const override {
+    auto found = syms_.placed(s_, name, 0);
+    if (found.empty()) return nullptr;
+    const Symbol* c = syms_.symbol(found.front()->symbol);
+    if (c == nullptr) return nullptr;
+    return std::make_unique<SymbolShape>(syms_, *c);
+  }
+
+ private:
+  const Symbols& syms_;
+  const Symbol& s_;
+};
+
 void checkMember(const Symbols& syms, const GameContent& content, const std::set<std::string>& hintNames,
                  const std::string& owner, const Placement& p, std::vector<std::string>& errors) {
   const Symbol* s = syms.symbol(p.symbol);
   if (s == nullptr || s->kind != Symbol::Kind::Clip) return;
-  PlanReader reader = planReaderFor(s->className);
-  if (reader == nullptr) return;
+  const FamilyRow* row = familyRow(s->className);
+  if (row == nullptr) return;
   const std::string where = "symbol \"" + owner + "\", instance \"" + p.name + "\" (" + s->className + ")";
-  std::vector<std::string> planErrors;
+  std::vector<std::string> found;
   Value params = p.params.isObject() ? p.params : Value::newObject();
-  StagePlan plan = reader(params, planErrors);
-  for (const std::string& e : planErrors) errors.push_back(where + ": " + e);
-  if (!planErrors.empty()) return;
-  PlanNames names;
-  collectNames(plan, names);
-  for (const std::string& f : names.flags)
-    if (!f.empty() && content.flag(f) == nullptr) errors.push_back(where + ": unknown flag \"" + f + "\"");
-  for (int n : names.items)
-    if (content.item(n) == nullptr) errors.push_back(where + ": unknown item " + std::to_string(n));
-  for (const std::string& v : names.views)
-    if (content.view(v) == nullptr) errors.push_back(where + ": unknown view \"" + v + "\"");
-  for (const std::string& h : names.hints)
-    if (!hintNames.count(h)) errors.push_back(where + ": no hint clip \"" + h + "\" on the engine clip");
-  for (const FrameRef& f : names.frames) {
-    if (f.frame > framesOf(*s))
-      errors.push_back(where + ": frame " + std::to_string(f.frame) + " beyond its " + std::to_string(framesOf(*s)));
-    if (!f.label.empty() && (!s->timeline || s->timeline->labelFrame(f.label) == 0))
-      errors.push_back(where + ": no label \"" + f.label + "\"");
+  MemberReading reading = row->read(params, found);
+  if (found.empty()) {
+    const PlanNames& names = reading.names;
+    for (const auto& [field, f] : names.flags)
+      if (!f.empty() && content.flag(f) == nullptr) found.push_back(field + ": unknown flag \"" + f + "\"");
+    for (const auto& [field, n] : names.items)
+      if (content.item(n) == nullptr) found.push_back(field + ": unknown item " + std::to_string(n));
+    for (const auto& [field, v] : names.views)
+      if (content.view(v) == nullptr) found.push_back(field + ": unknown view \"" + v + "\"");
+    for (const auto& [field, h] : names.hints)
+      if (!hintNames.count(h)) found.push_back(field + ": no hint clip \"" + h + "\" on the engine clip");
+    SymbolShape shape(syms, *s);
+    checkMemberShape(reading, shape, found);
+    if (row->check != nullptr) row->check(params, reading, shape, found);
   }
-  if (s->className == "CodeLockMc") {
-    if (params.has("useUp") && content.item(static_cast<int>(params.get("useUp").toInt())) == nullptr)
-      errors.push_back(where + ": unknown item " + params.get("useUp").toString() + " to use up");
-    Value wheels = params.get("wheels");
-    if (wheels.isArray())
-      for (std::size_t i = 0; i < wheels.array().dense.size(); ++i) {
-        std::string wheel = "N" + std::to_string(i + 1);
-        auto found = syms.placed(*s, wheel, 0);
-        if (found.empty()) {
-          errors.push_back(where + ": no wheel " + wheel);
-          continue;
-        }
-        const Symbol* ws = syms.symbol(found.front()->symbol);
-        if (ws != nullptr && framesOf(*ws) < wheels.array().dense[i].toInt())
-          errors.push_back(where + ": wheel " + wheel + " has fewer faces than its target");
-      }
-  }
-  for (const StagePlanStage& st : plan.stages)
-    if (st.trigger == StageTrigger::Tap && syms.placed(*s, st.part, 0).empty())
-      errors.push_back(where + ": no tap part \"" + st.part + "\"");
+  for (const std::string& e : found) errors.push_back(where + ": " + e);
 }
 
 }  // namespace

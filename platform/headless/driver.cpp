@@ -12,7 +12,7 @@
 #include "platform/display/path_lookup.h"
 #include "platform/display/runtime.h"
 #include "platform/display/stage.h"
-#include "platform/headless/value_json.h"
+#include "platform/json/value_json.h"
 
 namespace vr::headless {
 namespace {
@@ -65,7 +65,7 @@ std::string formatProperty(const Value& v) {
     case Value::Type::String:
       return v.asString();
     default:
-      return toJson(v);
+      return toJsonText(v);
   }
 }
 
@@ -207,7 +207,7 @@ StepResult Driver::run(const Command& c) {
       break;
     }
     case Op::Settings:
-      r.output = toJson(target_.settingsObject());
+      r.output = toJsonText(target_.settingsObject());
       break;
     case Op::Service: {
       std::vector<std::string> args(c.args.begin() + 2, c.args.end());

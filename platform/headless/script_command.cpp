@@ -133,13 +133,13 @@ ParsedLine parseLine(std::string_view text, int lineNumber) {
   };
 
   std::string_view name = nextWord(rest);
-  const CommandForm* textStyle = nullptr;
+  const CommandForm* form = nullptr;
   for (const CommandForm& s : kCommands)
-    if (s.name == name) textStyle = &s;
-  if (textStyle == nullptr) return fail("unknown command \"" + std::string(name) + "\"");
+    if (s.name == name) form = &s;
+  if (form == nullptr) return fail("unknown command \"" + std::string(name) + "\"");
 
   Command& c = out.command;
-  c.op = textStyle->op;
+  c.op = form->op;
   c.line = lineNumber;
   std::string usage = std::string(name) + " takes ";
   std::vector<std::string> w = words(rest);

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "platform/amf3/amf3.h"
-#include "platform/headless/value_json.h"
+#include "platform/json/value_json.h"
 
 namespace vr::e2e {
 namespace {
@@ -82,7 +82,7 @@ nlohmann::json ScriptPlayer::settingsFile() const {
   std::optional<Value> value =
       amf3::decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (!value) return nullptr;
-  return nlohmann::json::parse(headless::toJson(*value), nullptr, /*allow_exceptions=*/false);
+  return nlohmann::json::parse(toJsonText(*value), nullptr, /*allow_exceptions=*/false);
 }
 
 std::pair<unsigned, unsigned> pngSize(const std::filesystem::path& file) {

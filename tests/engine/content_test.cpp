@@ -2,7 +2,7 @@
 
 #include "engine/content/content_check.h"
 #include "engine/content/content_reader.h"
-#include "engine/content/json_value.h"
+#include "platform/json/value_json.h"
 #include "platform/text/languages.h"
 
 namespace vr::engine {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/content/json_value.h"
+#include "platform/json/value_json.h"
 #include "engine/families/families.h"
 #include "platform/display/class_registry.h"
 #include "platform/display/path_lookup.h"

@@ -216,7 +216,10 @@ TEST_F(DemoScript, CommandLine) {
   r = runProcess({VR_PROGRAM, "--help"}, "", kEnv);
   EXPECT_EQ(r.status, 0);
   EXPECT_THAT(r.out, HasSubstr("--headless"));
-  EXPECT_THAT(r.out, HasSubstr("idle.seconds"));
+  EXPECT_THAT(r.out, HasSubstr("--help-settings"));
+  r = runProcess({VR_PROGRAM, "--help-settings"}, "", kEnv);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_THAT(r.out, HasSubstr("idle.seconds (whole number): "));
 
   struct Case {
     std::vector<std::string> args;

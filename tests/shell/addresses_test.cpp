@@ -1,8 +1,13 @@
 // Addresses built from the build settings: packages, walkthrough and store pages.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/config/build_settings.h"
+#include "platform/config/settings_help.h"
 #include "shell/config/addresses.h"
 #include "shell/config/shell_settings.h"
 
@@ -56,6 +61,16 @@ TEST(Addresses, WalkthroughPagesAreWebAddressesOnTheWalkthroughHost) {
   }
   ASSERT_EQ(s.set("walkthrough.host", ""), "");
   EXPECT_EQ(walkthroughAddress(s, 6), "");
+}
+
+TEST(Addresses, TheWalkthroughPagesAreListedAsOneFamily) {
+  std::vector<std::string> lines = config::settingsHelpLines({config::platformSettings(), shellSettings()});
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "walkthrough.page.N (text, N = 1..101): path of the walkthrough page of game N"),
+            lines.end());
+  for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("walkthrough.page.1 ")) << line;
+  // With every setting on a line of its own the listing ran to over 150 lines.
+  EXPECT_LT(lines.size(), 60u);
 }
 
 TEST(Addresses, WebAddressCheck) {

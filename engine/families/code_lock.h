@@ -1,0 +1,34 @@
+// `CodeLockMc`: a combination lock. Its wheels N1..Nk step one face a tap (cyclically);
+// a tap that leaves every wheel on its target face, with every clue flag set, stores
+// the solved flag, drops the wheels, uses up an item and, after the lock delay, plays
+// the opening stage of its plan.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/families/family_table.h"
+#include "engine/families/staged_clip.h"
+
+namespace vr::engine {
+
+class CodeLockMc : public StagedClip {
+ protected:
+  StagePlan readPlan(const Value& params, std::vector<std::string>& errors) override;
+  void armCustom(std::size_t stage) override;
+
+ private:
+  void clickFun2(MovieClip& wheel);
+  void clickFun21();
+  std::vector<int> targets_;
+  std::vector<std::string> clues_;
+  std::string solved_;
+  int useUp_ = 0;
+  int delayMs_ = -1;
+};
+
+MemberReading readCodeLock(const Value& params, std::vector<std::string>& errors);
+void checkCodeLock(const Value& params, const MemberReading& reading, const MemberShape& member,
+                   std::vector<std::string>& errors);
+
+}  // namespace vr::engine

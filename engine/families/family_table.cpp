@@ -1,0 +1,84 @@
+#include "engine/families/family_table.h"
+
+#include "engine/families/code_lock.h"
+#include "engine/families/needle_dial.h"
+#include "engine/families/path_puzzle.h"
+#include "engine/families/room_families.h"
+#include "engine/families/sequence_board.h"
+#include "engine/families/stick_holder.h"
+
+namespace vr::engine {
+namespace {
+
+template <class T>
+std::shared_ptr<MovieClip> make() {
+  return std::make_shared<T>();
+}
+
+// The row functions of a family that reads its own block into a spec.
+template <class Spec, MemberReading (*Read)(const Value&, std::vector<std::string>&, Spec*)>
+MemberReading readSpec(const Value& params, std::vector<std::string>& errors) {
+  return Read(params, errors, nullptr);
+}
+template <class Spec, MemberReading (*Read)(const Value&, std::vector<std::string>&, Spec*),
+          void (*Check)(const Spec&, const MemberShape&, std::vector<std::string>&)>
+void checkSpec(const Value& params, const MemberReading& /*reading*/, const MemberShape& member,
+               std::vector<std::string>& errors) {
+  std::vector<std::string> none;  // the parameters read cleanly before the check
+  Spec spec;
+  Read(params, none, &spec);
+  Check(spec, member, errors);
+}
+
+}  // namespace
+
+const std::vector<FamilyRow>& familyTable() {
+  static const std::vector<FamilyRow> table = {
+      {"PickupMc", make<PickupMc>, readPickup, nullptr},
+      {"TakenMirrorMc", make<TakenMirrorMc>, readTakenMirror, checkTakenMirror},
+      {"SlotMirrorMc", make<SlotMirrorMc>, readSlotMirror, nullptr},
+      {"ItemUseMc", make<ItemUseMc>, readItemUse, nullptr},
+      {"ClickRevealMc", make<ClickRevealMc>, readClickReveal, nullptr},
+      {"ExitDoorMc", make<ExitDoorMc>, readExitDoor, nullptr},
+      {"CodeLockMc", make<CodeLockMc>, readCodeLock, checkCodeLock},
+      {"SequenceBoardMc", make<SequenceBoardMc>, readSpec<SequenceSpec, readSequenceBoard>,
+       checkSpec<SequenceSpec, readSequenceBoard, checkSequenceBoard>},
+      {"NeedleDialMc", make<NeedleDialMc>, readSpec<DialSpec, readNeedleDial>,
+       checkSpec<DialSpec, readNeedleDial, checkNeedleDial>},
+      {"DialKnobMc", make<DialKnobMc>, readDialKnob, checkDialKnob},
+      {"PathPuzzleMc", make<PathPuzzleMc>, readSpec<PathSpec, readPathPuzzle>,
+       checkSpec<PathSpec, readPathPuzzle, checkPathPuzzle>},
+      {"StickHolderMc", make<StickHolderMc>, readStickHolder, nullptr},
+  };
+  return table;
+}
+
+const FamilyRow* familyRow(std::string_view className) {
+  for (const FamilyRow& row : familyTable())
+    if (row.name == className) return &row;
+  return nullptr;
+}
+
+void checkMemberShape(const MemberReading& reading, const MemberShape& member, std::vector<std::string>& errors) {
+  for (const auto& [field, f] : reading.names.frames) {
+    if (f.frame > member.frames())
+      errors.push_back(field + ": frame " + std::to_string(f.frame) + " beyond its " + std::to_string(member.frames()));
+    if (!f.label.empty() && member.labelFrame(f.label) == 0) errors.push_back(field + ": no label \"" + f.label + "\"");
+  }
+  const StagePlan& plan = reading.plan;
+  for (std::size_t i = 0; i < plan.stages.size(); ++i) {
+    const StagePlanStage& st = plan.stages[i];
+    const std::string w = "params.stages[" + std::to_string(i) + "]";
+    if (st.trigger == StageTrigger::Tap && !member.child(st.part))
+      errors.push_back(w + ".part: no tap part \"" + st.part + "\"");
+  }
+  auto offers = [&](const FrameActions& a, const std::string& w) {
+    for (const OfferAction& o : a.offers)
+      if (!member.child(o.part)) errors.push_back(w + ": no part \"" + o.part + "\" to offer item " + std::to_string(o.item));
+  };
+  offers(plan.atFirst, "params");
+  for (std::size_t i = 0; i < plan.stages.size(); ++i)
+    offers(plan.stages[i].atRest, "params.stages[" + std::to_string(i) + "].atRest");
+}
+
+}  // namespace vr::engine
