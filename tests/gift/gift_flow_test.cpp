@@ -128,7 +128,7 @@ TEST(GiftFlow, TheCountdownFollowsTheWallClockAcrossRestarts) {
   double left = h.root().st().GtaotalRtime;
   h.wait(3000);
   EXPECT_EQ(h.root().st().GtaotalRtime, left);
-  EXPECT_EQ(h.root().GidT2T, 0u);
+  EXPECT_EQ(h.root().gift().GidT2T(), 0u);
 
   // At exactly 86400 seconds the immediate tick makes the gift ready.
   h.clock.setWallMs(saveTime + 86400 * 1000.0 + 500);
@@ -138,7 +138,7 @@ TEST(GiftFlow, TheCountdownFollowsTheWallClockAcrossRestarts) {
   Value file = h.fileObject();
   EXPECT_EQ(file.get("isGiftBoxAvaiable"), Value(true));
   EXPECT_EQ(file.get("GofferTimeFinish"), Value(false));
-  EXPECT_EQ(h.root().GidT2T, 0u);
+  EXPECT_EQ(h.root().gift().GidT2T(), 0u);
 }
 
 TEST(GiftFlow, AClockSetForwardShortensTheWaitAndTheNextGiftCanBeOpened) {
@@ -184,7 +184,7 @@ TEST(GiftFlow, WhileThePanelIsOpenEachSecondTicksAndTheLastTickMakesTheGiftReady
   EXPECT_FALSE(shown(h, "mcEarnCoins.GiftTimer"));
   EXPECT_EQ(h.fileObject().get("isGiftBoxAvaiable"), Value(true));
   EXPECT_EQ(h.fileObject().get("GofferTimeFinish"), Value(false));
-  EXPECT_EQ(h.root().GidT2T, 0u);
+  EXPECT_EQ(h.root().gift().GidT2T(), 0u);
 }
 
 TEST(GiftFlow, OpeningAndClosingThePanelLeavesNoCountdownRunning) {
@@ -193,9 +193,9 @@ TEST(GiftFlow, OpeningAndClosingThePanelLeavesNoCountdownRunning) {
   openTheGift(h);
   for (int i = 0; i < 5; ++i) {
     ASSERT_TRUE(h.tap("mcEarnCoins.btnClose"));
-    EXPECT_EQ(h.root().GidT2T, 0u);
+    EXPECT_EQ(h.root().gift().GidT2T(), 0u);
     ASSERT_TRUE(openEarnCoins(h));
-    EXPECT_NE(h.root().GidT2T, 0u);
+    EXPECT_NE(h.root().gift().GidT2T(), 0u);
   }
   ASSERT_TRUE(h.tap("mcEarnCoins.btnClose"));
   double left = h.root().st().GtaotalRtime;
