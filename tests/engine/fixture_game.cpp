@@ -116,9 +116,14 @@ bool FixtureGame::tapAt(Point p) {
   return true;
 }
 
+namespace {
+std::string scriptPath(const std::string& path) { return path.rfind("*.", 0) == 0 ? path : "*." + path; }
+}  // namespace
+
 bool FixtureGame::tap(const std::string& path) {
   DisplayObject* obj = at(path);
   if (obj == nullptr || !obj->displayed()) return false;
+  if (recording) recording->push_back("tap " + scriptPath(path));
   return tapAt(centre(path));
 }
 
@@ -127,6 +132,7 @@ bool FixtureGame::pressSlot(int k) {
   DisplayObject* obj = at(path);
   if (obj == nullptr || !obj->displayed()) return false;
   Point p = centre(path);
+  if (recording) recording->push_back("tap *.mcContainer.i" + std::to_string(k));
   stage().pointerMove(p);
   stage().pointerDown(p);
   return true;
@@ -139,7 +145,12 @@ void FixtureGame::releaseAt(Point p) {
 
 bool FixtureGame::dragSlot(int k, const std::string& path) {
   Point to = centre(path);
-  if (!pressSlot(k)) return false;
+  std::vector<std::string>* rec = recording;
+  recording = nullptr;
+  bool pressed = pressSlot(k);
+  recording = rec;
+  if (!pressed) return false;
+  if (recording) recording->push_back("drag *.mcContainer.i" + std::to_string(k) + " " + scriptPath(path));
   Point from = stage().pointer();
   for (int i = 1; i <= 4; ++i)
     stage().pointerMove({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
@@ -189,6 +200,7 @@ bool FixtureGame::goTo(const std::string& view) {
 }
 
 void FixtureGame::wait(double ms) {
+  if (recording) recording->push_back("wait " + std::to_string(static_cast<long long>(ms)));
   if (!onFrame) {
     runtime_->advance(ms);
     return;

@@ -56,6 +56,10 @@ class FixtureGame {
   // Virtual time passes; with `onFrame` set, frame by frame, calling it after each.
   void wait(double ms);
   std::function<void()> onFrame;
+  // When set, every tap, drag and wait is also written here as a line of the program's
+  // script language (paths from the shell's root), so that a way played in-process can
+  // be played again through the program.
+  std::vector<std::string>* recording = nullptr;
 
   std::string label() { return engine().currentLabel(); }
   // Walks to a view by tapping the fixture's navigation buttons.
