@@ -36,7 +36,10 @@ class Game1Test : public ::testing::Test {
   static void playFrom(FixtureGame& g, std::size_t first) {
     const auto& steps = game1Walkthrough();
     for (std::size_t i = first; i < steps.size(); ++i) {
-      ASSERT_TRUE(steps[i].run(g)) << "step " << i << ": " << steps[i].name << " (in " << g.label() << ")";
+      bool ran = steps[i].run(g);
+      std::string held;
+      for (int f : g.held()) held += " " + std::to_string(f);
+      ASSERT_TRUE(ran) << "step " << i << ": " << steps[i].name << " (in " << g.label() << ", holding" << held << ")";
       ASSERT_TRUE(g.engine().inputEnabled()) << "input is off after: " << steps[i].name;
     }
   }
