@@ -1,7 +1,8 @@
-// The data that configures a room clip of the staged families (`ItemUseMc`,
-// `ClickRevealMc`, `SlotMirrorMc`, `ExitDoorMc`): its stages in order, each with the
-// flag that records it, what starts it, its lock, unlock and rest frames, and what its
-// rest frame does. Read from the clip's instance parameters:
+// The data that configures a room clip of the staged families (every family of
+// families.h but `TakenMirrorMc` and `DialKnobMc`; the puzzles' last stage is armed by
+// the family itself): its stages in order, each with the flag that records it, what
+// starts it, its lock, unlock and rest frames, and what its rest frame does. Read from
+// the clip's instance parameters:
 //
 //   { "stages": [
 //       { "flag": "i6_Hit", "lock": 2, "unlock": 24, "rest": "a",

@@ -1,35 +1,69 @@
-// The life of a hosted game between its hand-over and the main menu: completion with
-// the completed map and the promotion overlay, the way back to the grid, walkthrough
-// pages, the in-game language change and the pause pop-up.
+#include "shell/root/hosted_game.h"
+
 #include <string>
 
+#include "platform/config/build_settings.h"
+#include "platform/display/runtime.h"
 #include "platform/display/symbol_library.h"
 #include "platform/sound/sound_player.h"
-#include "shell/clips/language_label.h"
-#include "shell/clips/language_panel.h"
 #include "shell/config/addresses.h"
 #include "shell/grid/grid_rules.h"
 #include "shell/root/shell_root.h"
 
 namespace vr::shell {
 
+HostedGame::~HostedGame() {
+  if (More_) removeOverlay();
+  if (Runtime* rt = root().runtime()) {
+    rt->lifecycle().off(lifecycleIdle_);
+    rt->lifecycle().off(lifecycleDeactivate_);
+  }
+}
+
+// ---- start-up ----
+
+void HostedGame::listenForPause() {
+  Runtime* rt = root().runtime();
+  if (rt == nullptr) return;
+  double idle = settings() != nullptr ? static_cast<double>(settings()->integer("idle.seconds")) : 40;
+  rt->lifecycle().setIdleThreshold(idle);
+  if (lifecycleIdle_ == 0) lifecycleIdle_ = rt->lifecycle().on(Lifecycle::Event::UserIdle, [this] { userIdele(); });
+  if (lifecycleDeactivate_ == 0) {
+    lifecycleDeactivate_ = rt->lifecycle().on(Lifecycle::Event::Deactivate, [this] { deActivate(); });
+  }
+}
+
+void HostedGame::armPausePopup() {
+  auto popup = clipNamed("popupMc");
+  if (!popup) return;
+  popup->setVisible(false);
+  if (auto quit = popup->child("quit")) {
+    quit->setButtonMode(true);
+    quit->addEventListener(events::kMouseDown, [this](Event&) { quitFun(); });
+  }
+  if (auto continu = popup->child("continu")) {
+    continu->setButtonMode(true);
+    continu->addEventListener(events::kMouseDown, [this](Event&) { continueFun(); });
+  }
+}
+
 // ---- completion ----
 
-void ShellRootMc::shared_object(int n) {
-  levelCompleteEvent(n);
-  showPopup("socialPopUps");
-  checkRFun();
+void HostedGame::shared_object(int n) {
+  root().analytics().levelCompleteEvent(n);
+  root().showPopup("socialPopUps");
+  root().services().checkRFun();
 
   // The promotion overlay on the finished game's engine clip, until the engine shows
   // its start screen again or leaves the stage.
   removeOverlay();
-  std::shared_ptr<MovieClip> overlay = library() ? library()->createClip("MoreGames") : nullptr;
-  GameEngineClip* engine = engineClip();
+  std::shared_ptr<MovieClip> overlay = root().library() ? root().library()->createClip("MoreGames") : nullptr;
+  GameEngineClip* engine = root().packageHost().engineClip();
   if (overlay && engine != nullptr) {
     MovieClip& clip = engine->clip();
-    overlay->setPosition(kOverlayX, kOverlayY);
+    overlay->setPosition(ShellRootMc::kOverlayX, ShellRootMc::kOverlayY);
     clip.addChild(overlay);
-    More = overlay;
+    More_ = overlay;
     overlayOwner_ = std::static_pointer_cast<MovieClip>(clip.shared());
     overlayFrameWatch_ = clip.addEventListener(events::kEnterFrame, [this, &clip](Event&) {
       if (clip.currentLabel() == "start") removeOverlay();
@@ -37,108 +71,86 @@ void ShellRootMc::shared_object(int n) {
     overlayStageWatch_ = clip.addEventListener(events::kRemovedFromStage, [this](Event&) { removeOverlay(); });
   }
 
-  if (n >= 1 && n <= kGameCount) state_.sharedobj.data.set(gameKey(n), true);
-  state_.sharedobj3.set("completed", state_.sharedobj.data);
-  Calc_total_levels();
-  state_.sharedobj3.set("levels_completed_totally", std::to_string(state_.levels_completed_totally));
-  if (services::supported(context_.services.gameServices)) submitScore();
+  if (n >= 1 && n <= kGameCount) st().sharedobj.data.set(gameKey(n), true);
+  st().sharedobj3.set("completed", st().sharedobj.data);
+  root().grid().Calc_total_levels();
+  st().sharedobj3.set("levels_completed_totally", std::to_string(st().levels_completed_totally));
+  if (services::supported(context().services.gameServices)) root().services().submitScore();
   storeData1();
 }
 
-void ShellRootMc::removeOverlay() {
+void HostedGame::removeOverlay() {
   if (auto owner = overlayOwner_.lock()) {
     if (overlayFrameWatch_ != 0) owner->removeEventListener(overlayFrameWatch_);
     if (overlayStageWatch_ != 0) owner->removeEventListener(overlayStageWatch_);
   }
   overlayFrameWatch_ = overlayStageWatch_ = 0;
   overlayOwner_.reset();
-  if (More) {
-    if (DisplayObjectContainer* parent = More->parent()) parent->removeChild(More.get());
-    More.reset();
+  if (More_) {
+    if (DisplayObjectContainer* parent = More_->parent()) parent->removeChild(More_.get());
+    More_.reset();
   }
 }
 
 // ---- back to the grid ----
 
-void ShellRootMc::MainMenu() {
-  if (context_.sound != nullptr) context_.sound->stopAll();
-  if (gameLoaded()) {
+void HostedGame::MainMenu() {
+  if (context().sound != nullptr) context().sound->stopAll();
+  PackageHost& host = root().packageHost();
+  if (host.gameLoaded()) {
     storeHostedGame();
-    if (auto holder = clipNamed("MC1")) holder->removeChild(MainRefMc.get());
+    host.removePackage();
   }
   removeOverlay();
-  MainRefMc.reset();
-  gotoAndStop("gameselection");
+  host.forgetPackage();
+  root().gotoAndStop("gameselection");
 }
 
 // ---- walkthrough pages ----
 
-void ShellRootMc::walkthroughFun(int n) {
-  WalkthroughClicked(n);
-  walkthorughNum = n;
+void HostedGame::walkthroughFun(int n) {
+  root().analytics().WalkthroughClicked(n);
+  walkthorughNum_ = n;
   gotoWalkthroughPage();
 }
 
-void ShellRootMc::gotoWalkthroughPage() {
-  int n = walkthorughNum;
-  state_.setWalkthroughEnabled(n, true);
-  if (n >= 1 && n <= kGameCount) state_.sharedobj3.set(walkthroughKey(n), true);
+void HostedGame::gotoWalkthroughPage() {
+  int n = walkthorughNum_;
+  st().setWalkthroughEnabled(n, true);
+  if (n >= 1 && n <= kGameCount) st().sharedobj3.set(walkthroughKey(n), true);
   storeData1();
-  if (context_.settings != nullptr) openPage(walkthroughAddress(*context_.settings, n));
-}
-
-// ---- the in-game language change ----
-
-void ShellRootMc::main_langfun() {
-  if (GameEngineClip* engine = engineClip()) engine->clip().setVisible(false);
-  if (auto cont = clipNamed("Titlecontinue5")) cont->setVisible(true);
-  if (auto panel = clipNamed("languagePanel")) {
-    panel->setVisible(true);
-    if (auto* p = dynamic_cast<LanguagePanel*>(panel.get())) p->markChosen(state_.str3);
-  }
-}
-
-void ShellRootMc::Titlecontinuefun15() {
-  if (auto cont = clipNamed("Titlecontinue5")) cont->setVisible(false);
-  if (auto panel = clipNamed("languagePanel")) panel->setVisible(false);
-  if (GameEngineClip* engine = engineClip()) engine->clip().setVisible(true);
-  if (GamePackageRoot* root = packageRoot()) root->getAccess(*this, obj, state_.languge);
-  // The shell's other texts follow the new language.
-  if (auto social = clipNamed("socialPopUps")) {
-    social->gotoAndStop(2);
-    relabel(social->childClip("txt"));
-  }
-  if (auto login = clipNamed("loginpopup")) login->gotoAndStop(2);
-  if (auto exitPanel = clipNamed("exit_panel")) {
-    for (const char* name : {"tx", "exit_btn", "install_breakof"}) relabel(exitPanel->childClip(name));
-  }
+  if (settings() != nullptr) root().services().openPage(walkthroughAddress(*settings(), n));
 }
 
 // ---- the pause pop-up ----
 
-void ShellRootMc::userIdele() { deActivate(); }
+void HostedGame::userIdele() { deActivate(); }
 
-void ShellRootMc::deActivate() {
-  if (context_.sound != nullptr) context_.sound->stopAll();
-  showPopup("popupMc");
-  if (GameEngineClip* engine = engineClip()) {
+void HostedGame::deActivate() {
+  if (context().sound != nullptr) context().sound->stopAll();
+  root().showPopup("popupMc");
+  if (GameEngineClip* engine = root().packageHost().engineClip()) {
     engine->setPausevar(true);
     storeHostedGame();
   }
 }
 
-void ShellRootMc::continueFun() {
+void HostedGame::continueFun() {
   if (auto popup = clipNamed("popupMc")) {
     popup->setVisible(false);
     relabel(popup->childClip("lanMc"));
   }
-  if (GameEngineClip* engine = engineClip()) engine->soundreset();
+  if (GameEngineClip* engine = root().packageHost().engineClip()) engine->soundreset();
 }
 
-void ShellRootMc::quitFun() {
+void HostedGame::quitFun() {
   // Play since the last write is not lost: the game's record reaches the file first.
   storeHostedGame();
-  exitApp();
+  root().exitApp();
+}
+
+void HostedGame::storeHostedGame() {
+  if (GameEngineClip* engine = root().packageHost().engineClip()) storeData1(engine->saveRecord());
 }
 
 }  // namespace vr::shell

@@ -1,10 +1,8 @@
-// The shell's use of the outside services: every call is guarded by the service's
-// "supported" test and skipped where it fails; results and failures are ignored, except
-// for the two notices (the sign-in pop-up and the offline notice).
-#include <string>
+#include "shell/root/outside_services.h"
 
 #include "platform/browser/browser.h"
 #include "platform/config/build_settings.h"
+#include "shell/clips/popups.h"
 #include "shell/config/addresses.h"
 #include "shell/root/shell_root.h"
 
@@ -20,100 +18,64 @@ std::string setting(const config::BuildSettings* settings, std::string_view key)
 
 }  // namespace
 
+OutsideServices::~OutsideServices() {
+  const services::Services& s = context().services;
+  if (supported(s.ads)) s.ads->setListeners({});
+  if (supported(s.gameServices)) s.gameServices->setListeners({});
+  if (supported(s.reachability)) s.reachability->setChangeListener({});
+}
+
 // ---- ads (rewarded videos only) ----
 
-void ShellRootMc::a_startFun() {
-  services::AdService* ads = context_.services.ads;
+void OutsideServices::a_startFun() {
+  services::AdService* ads = context().services.ads;
   if (!supported(ads)) return;
-  ads->initialise(setting(context_.settings, "ads.app.id"));
+  ads->initialise(setting(settings(), "ads.app.id"));
   ads->setListeners({[this] { onScreenPresented(); }, [this] { onScreenDismissed(); },
                      [this] { onRewardedVideoRewarded(); }});
 }
 
-void ShellRootMc::displayIncentivizedAd() {
-  services::AdService* ads = context_.services.ads;
+void OutsideServices::displayIncentivizedAd() {
+  services::AdService* ads = context().services.ads;
   if (!supported(ads)) return;
   try {
-    ads->loadRewardedVideo(setting(context_.settings, "ads.rewarded.unit"), true);
+    ads->loadRewardedVideo(setting(settings(), "ads.rewarded.unit"), true);
   } catch (...) {
     // A service that throws changes nothing: no video, no pause, no coins.
   }
 }
 
-void ShellRootMc::onScreenPresented() { deActivate(); }
-void ShellRootMc::onScreenDismissed() { continueFun(); }
-void ShellRootMc::onRewardedVideoRewarded() { doWatchVideoAction(); }
-
-// ---- analytics ----
-
-void ShellRootMc::sendEvent(const std::string& category, const std::string& action, const std::string& label,
-                            std::int64_t value) {
-  services::Analytics* analytics = context_.services.analytics;
-  if (!supported(analytics)) return;
-  analytics->event(category, action, label, value);
-}
-
-void ShellRootMc::levelLoadingEvent(int n) {
-  sendEvent("Vorarevir-Levelloading", "Level" + std::to_string(n), "LevelNum" + std::to_string(n), n);
-}
-
-void ShellRootMc::levelCompleteEvent(int n) {
-  sendEvent("Vorarevir-LevelComplete", "Level" + std::to_string(n), "LevelNum" + std::to_string(n), n);
-}
-
-void ShellRootMc::languageSelectedEvent() {
-  sendEvent("Vorarevir-LangageSelected", state_.languge, "LevelNum" + state_.languge, 1);
-}
-
-void ShellRootMc::WalkthroughClicked(int n) {
-  sendEvent("Vorarevir-WalkthroughClicked", "Level" + std::to_string(n), "walkthroudh", 75);
-}
-
-void ShellRootMc::dailygiftOpen(int n) { sendEvent("Vorarevir-dailygiftOpen", "Gift" + std::to_string(n), "Gift", 1); }
-
-void ShellRootMc::LeaderboadClicked() {
-  sendEvent("Vorarevir-LeaderboadClicked", "lEVEL" + std::to_string(state_.ssst), "LeaderboadClicked", 1);
-}
-
-void ShellRootMc::MoreGamesClicked(int n, const std::string& source) {
-  sendEvent("Vorarevir-MoreGamesClicked", source + "=====" + std::to_string(n), "MoreGamesClicked", 1);
-}
-
-void ShellRootMc::startAnalytics() {
-  services::Analytics* analytics = context_.services.analytics;
-  if (!supported(analytics)) return;
-  analytics->start(setting(context_.settings, "analytics.tracking.id"));
-  analytics->screenView("Vorarevir-homes creen");
-}
+void OutsideServices::onScreenPresented() { root().hostedGame().deActivate(); }
+void OutsideServices::onScreenDismissed() { root().hostedGame().continueFun(); }
+void OutsideServices::onRewardedVideoRewarded() { root().coins().doWatchVideoAction(); }
 
 // ---- push ----
 
-void ShellRootMc::registerPush() {
-  services::PushService* push = context_.services.push;
+void OutsideServices::registerPush() {
+  services::PushService* push = context().services.push;
   if (!supported(push) || !push->notificationsAvailable()) return;
-  push->registerDevice(setting(context_.settings, "push.app.id"), setting(context_.settings, "push.project.number"),
-                       true);
+  push->registerDevice(setting(settings(), "push.app.id"), setting(settings(), "push.project.number"), true);
 }
 
 // ---- the social service (log-in and share: the share reward comes with the coins) ----
 
-void ShellRootMc::start_facebook() {
-  if (!supported(context_.services.social)) return;
+void OutsideServices::start_facebook() {
+  if (!supported(context().services.social)) return;
   createfacefook();
 }
 
-void ShellRootMc::createfacefook() {
-  services::SocialService* social = context_.services.social;
+void OutsideServices::createfacefook() {
+  services::SocialService* social = context().services.social;
   if (!supported(social)) return;
-  social->initialise(setting(context_.settings, "facebook.app.id"), "");
+  social->initialise(setting(settings(), "facebook.app.id"), "");
   // Logged in, logged out, cancelled and failed are all left alone.
   social->setListeners({});
 }
 
 // ---- game services with one leaderboard ----
 
-void ShellRootMc::setUpGameServices() {
-  services::GameServices* games = context_.services.gameServices;
+void OutsideServices::setUpGameServices() {
+  services::GameServices* games = context().services.gameServices;
   if (!supported(games)) return;
   services::GameServices::Listeners listeners;
   listeners.onSignedIn = [this] { onSignedIn(); };
@@ -121,113 +83,117 @@ void ShellRootMc::setUpGameServices() {
   login_bgn();
 }
 
-void ShellRootMc::login_bgn() {
-  if (supported(context_.services.gameServices)) signIn();
+void OutsideServices::login_bgn() {
+  if (supported(context().services.gameServices)) signIn();
 }
 
-void ShellRootMc::signIn() {
-  if (supported(context_.services.gameServices)) context_.services.gameServices->signIn();
+void OutsideServices::signIn() {
+  if (supported(context().services.gameServices)) context().services.gameServices->signIn();
 }
 
-void ShellRootMc::onSignedIn() {
+void OutsideServices::onSignedIn() {
   if (auto popup = clipNamed("loginpopup")) popup->setVisible(false);
-  if (services::GameServices* games = context_.services.gameServices) (void)games->currentPlayerId();
+  if (services::GameServices* games = context().services.gameServices) (void)games->currentPlayerId();
   submitScore();
   loadScores();
 }
 
-bool ShellRootMc::checkSignedIn() {
-  services::GameServices* games = context_.services.gameServices;
+bool OutsideServices::checkSignedIn() {
+  services::GameServices* games = context().services.gameServices;
   if (supported(games) && games->isSignedIn()) return true;
-  showPopup("loginpopup");
+  root().showPopup("loginpopup");
   return false;
 }
 
-void ShellRootMc::submitScore() {
+void OutsideServices::submitScore() {
   if (!checkSignedIn()) return;
-  context_.services.gameServices->submitScore(setting(context_.settings, "leaderboard.id"),
-                                              state_.levels_completed_totally);
+  context().services.gameServices->submitScore(setting(settings(), "leaderboard.id"), st().levels_completed_totally);
 }
 
-void ShellRootMc::loadScores() {
+void OutsideServices::loadScores() {
   if (!checkSignedIn()) return;
-  context_.services.gameServices->loadScores(setting(context_.settings, "leaderboard.id"),
-                                             services::ScoreSpan::AllTime, false);
+  context().services.gameServices->loadScores(setting(settings(), "leaderboard.id"), services::ScoreSpan::AllTime,
+                                              false);
 }
 
-void ShellRootMc::loadLeaderboards() {
+void OutsideServices::loadLeaderboards() {
   if (!checkSignedIn()) return;
-  context_.services.gameServices->loadLeaderboards();
+  context().services.gameServices->loadLeaderboards();
 }
 
-void ShellRootMc::loadleaderboad() {
-  if (supported(context_.services.gameServices)) loadLeaderboards();
+void OutsideServices::loadleaderboad() {
+  if (supported(context().services.gameServices)) loadLeaderboards();
 }
 
-void ShellRootMc::showAllLeaderboards() {
+void OutsideServices::showAllLeaderboards() {
   if (!checkSignedIn()) return;
-  context_.services.gameServices->showLeaderboard(setting(context_.settings, "leaderboard.id"));
+  context().services.gameServices->showLeaderboard(setting(settings(), "leaderboard.id"));
 }
 
-void ShellRootMc::showLeaderBoard() {
-  if (!supported(context_.services.gameServices)) return;
+void OutsideServices::showLeaderBoard() {
+  if (!supported(context().services.gameServices)) return;
   loadleaderboad();
   showAllLeaderboards();
   loadScores();
-  LeaderboadClicked();
+  root().analytics().LeaderboadClicked();
 }
 
-void ShellRootMc::login() {
-  if (supported(context_.services.gameServices)) signIn();
+void OutsideServices::armLeaderboardButton() {
+  armClick(root(), "mcgameSelect1", [this] { showLeaderBoard(); });
+  if (auto board = clipNamed("mcgameSelect1")) relabel(board);
+}
+
+void OutsideServices::login() {
+  if (supported(context().services.gameServices)) signIn();
 }
 
 // ---- the store rating prompt ----
 
-void ShellRootMc::setUpRating() {
-  services::RatingService* rating = context_.services.rating;
+void OutsideServices::setUpRating() {
+  services::RatingService* rating = context().services.rating;
   if (!supported(rating)) return;
   rating->setup("", "Rate This App", "If you like this app, Please rate it 5 stars!");
   rating->setAutoPrompt(false);
 }
 
-void ShellRootMc::checkRFun() {
-  services::RatingService* rating = context_.services.rating;
+void OutsideServices::checkRFun() {
+  services::RatingService* rating = context().services.rating;
   if (!supported(rating) || rating->ratedThisVersion()) return;
   rating->showPrompt("Rate This App", "Please rate this if you like it!");
 }
 
-void ShellRootMc::rFun() { Ratingfun1(); }
+void OutsideServices::rFun() { Ratingfun1(); }
 
-void ShellRootMc::Ratingfun1() {
-  if (supported(context_.services.rating)) context_.services.rating->openRatingPage();
+void OutsideServices::Ratingfun1() {
+  if (supported(context().services.rating)) context().services.rating->openRatingPage();
 }
 
 // ---- network reachability ----
 
-void ShellRootMc::setUpReachability() {
-  services::Reachability* net = context_.services.reachability;
+void OutsideServices::setUpReachability() {
+  services::Reachability* net = context().services.reachability;
   if (!supported(net)) return;
   checkNetworkAvailable();
   net->setChangeListener([this](bool reachable) { onNetworkChanged(reachable); });
 }
 
-void ShellRootMc::checkNetworkAvailable() {
-  services::Reachability* net = context_.services.reachability;
+void OutsideServices::checkNetworkAvailable() {
+  services::Reachability* net = context().services.reachability;
   if (!supported(net) || net->isReachable()) return;
-  showPopup("internetPopup");
+  root().showPopup("internetPopup");
 }
 
-void ShellRootMc::onNetworkChanged(bool reachable) {
-  if (!reachable) return showPopup("internetPopup");
+void OutsideServices::onNetworkChanged(bool reachable) {
+  if (!reachable) return root().showPopup("internetPopup");
   if (auto popup = clipNamed("internetPopup")) popup->setVisible(false);
 }
 
 // ---- pages ----
 
-void ShellRootMc::openPage(const std::string& address) {
+void OutsideServices::openPage(const std::string& address) {
   // Only http and https addresses built from settings reach the browser.
-  if (context_.browser == nullptr || !isWebAddress(address)) return;
-  context_.browser->open(address);
+  if (context().browser == nullptr || !isWebAddress(address)) return;
+  context().browser->open(address);
 }
 
 }  // namespace vr::shell

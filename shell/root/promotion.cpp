@@ -1,13 +1,5 @@
-// Promotion of the maker's other games: the remote new-game alert with its two
-// pictures (kept in the settings as pixel text and rebuilt on the title and the grid),
-// the out-now button, the new-game panel and its show rule, the recommended-games
-// panels, the link buttons and the update check.
-//
-// Everything that comes from outside is checked before it changes anything: an alert
-// or version file that is not sound XML, a picture that is not a picture of its fixed
-// size, or a cached picture text that does not decode leaves the stored state as it
-// was and shows nothing broken; the rest of the screen's set-up goes on. Store ids
-// from the alert only ever reach an address as an encoded query value.
+#include "shell/root/promotion.h"
+
 #include <string>
 
 #include "platform/config/build_settings.h"
@@ -45,82 +37,91 @@ std::shared_ptr<Bitmap> placePicture(DisplayObjectContainer& holder, std::shared
 
 }  // namespace
 
-std::string ShellRootMc::_urlStr() const {
-  return context_.settings != nullptr ? ownStorePage(*context_.settings) : std::string();
+Promotion::Promotion(ShellRootMc& root) : ShellPart(root) {
+  if (settings() != nullptr) Airid_ = settings()->text("store.app.id");
 }
 
-void ShellRootMc::fetch(const std::string& url, std::size_t maxBytes,
+Promotion::~Promotion() {
+  if (context().web == nullptr) return;
+  for (std::uint64_t id : requests_) context().web->cancel(id);
+}
+
+std::string Promotion::_urlStr() const {
+  return settings() != nullptr ? ownStorePage(*settings()) : std::string();
+}
+
+void Promotion::fetch(const std::string& url, std::size_t maxBytes,
                         std::function<void(const std::vector<std::uint8_t>&)> onBytes) {
-  if (context_.web == nullptr || url.empty()) return;
+  if (context().web == nullptr || url.empty()) return;
   net::WebRequest request;
   request.url = url;
   request.maxBytes = maxBytes;
-  std::weak_ptr<DisplayObject> self = weak_from_this();
+  std::weak_ptr<DisplayObject> self = root().weak_from_this();
   request.onComplete = [self, onBytes = std::move(onBytes)](const net::WebResponse& response) {
     if (!self.expired()) onBytes(response.bytes);
   };
   // A failed request changes nothing and is not tried again.
   request.onError = [](const net::WebError&) {};
-  requests_.push_back(context_.web->load(std::move(request)));
+  requests_.push_back(context().web->load(std::move(request)));
 }
 
 // ---- the new-game alert ----
 
-void ShellRootMc::load_newgamefun1() {
-  if (context_.settings == nullptr) return;
-  fetch(alertFileAddress(*context_.settings, msSinceStart(*this)), kPromotionXmlMaxBytes,
+void Promotion::load_newgamefun1() {
+  if (settings() == nullptr) return;
+  fetch(alertFileAddress(*settings(), msSinceStart(root())), kPromotionXmlMaxBytes,
         [this](const std::vector<std::uint8_t>& file) { processXML1(file); });
 }
 
-void ShellRootMc::processXML1(const std::vector<std::uint8_t>& file) {
+void Promotion::processXML1(const std::vector<std::uint8_t>& file) {
   std::optional<NewGameAlert> alert = parseNewGameAlert(file);
   if (!alert) return;
-  if (isNewStamp(*alert, state_.timeString)) {
-    state_.outnow_airId = alert->outnow_airId;
-    state_.sharedobj3.set("outnow_airId", state_.outnow_airId);
-    state_.timeString = alert->timestr;
-    state_.sharedobj3.set("timeString", state_.timeString);
-    state_.gameNameAir = alert->NewAirId;
-    state_.sharedobj3.set("gameNameAir", state_.gameNameAir);
-    state_.newgame_num = 0;
-    state_.sharedobj3.set("newgame_num", 0);
-    state_.newgame_opened = false;
-    state_.sharedobj3.set("newgame_opened", false);
+  if (isNewStamp(*alert, st().timeString)) {
+    st().outnow_airId = alert->outnow_airId;
+    st().sharedobj3.set("outnow_airId", st().outnow_airId);
+    st().timeString = alert->timestr;
+    st().sharedobj3.set("timeString", st().timeString);
+    st().gameNameAir = alert->NewAirId;
+    st().sharedobj3.set("gameNameAir", st().gameNameAir);
+    st().newgame_num = 0;
+    st().sharedobj3.set("newgame_num", 0);
+    st().newgame_opened = false;
+    st().sharedobj3.set("newgame_opened", false);
     storeData1();
-    const std::int64_t ms = msSinceStart(*this);
+    const std::int64_t ms = msSinceStart(root());
     fetch(pictureAddress(alert->Newimgurl622, ms), kPromoPictureMaxBytes,
           [this](const std::vector<std::uint8_t>& picture) { banner_Fun(picture); });
     fetch(pictureAddress(alert->Newimgurl144, ms), kPromoPictureMaxBytes,
           [this](const std::vector<std::uint8_t>& picture) { iconimg_Fun(picture); });
     return;
   }
-  Value e1 = state_.sharedobj3.get("encoded1"), e2 = state_.sharedobj3.get("encoded2");
-  if (e1.isString()) state_.encoded1 = e1.asString();
-  if (e2.isString()) state_.encoded2 = e2.asString();
+  Value e1 = st().sharedobj3.get("encoded1"), e2 = st().sharedobj3.get("encoded2");
+  if (e1.isString()) st().encoded1 = e1.asString();
+  if (e2.isString()) st().encoded2 = e2.asString();
 }
 
-void ShellRootMc::banner_Fun(const std::vector<std::uint8_t>& file) {
+void Promotion::banner_Fun(const std::vector<std::uint8_t>& file) {
   std::optional<std::string> text = promoPictureText(file, kNewGameBanner);
   if (!text) return;
-  state_.encoded2 = *text;
-  state_.sharedobj3.set("encoded2", *text);
+  st().encoded2 = *text;
+  st().sharedobj3.set("encoded2", *text);
   storeData1();
-  if (Airid != state_.gameNameAir) retriveImge1();
+  if (Airid_ != st().gameNameAir) retriveImge1();
 }
 
-void ShellRootMc::iconimg_Fun(const std::vector<std::uint8_t>& file) {
+void Promotion::iconimg_Fun(const std::vector<std::uint8_t>& file) {
   std::optional<std::string> text = promoPictureText(file, kOutNowIcon);
   if (!text) return;
-  state_.encoded1 = *text;
-  state_.sharedobj3.set("encoded1", *text);
+  st().encoded1 = *text;
+  st().sharedobj3.set("encoded1", *text);
   storeData1();
   retriveImge();
 }
 
-void ShellRootMc::retriveImge() {
-  if (currentFrame() != 2 || !state_.encoded1) return;
+void Promotion::retriveImge() {
+  if (root().currentFrame() != 2 || !st().encoded1) return;
   auto button = clipNamed("outNow_btn");
-  std::shared_ptr<const BitmapData> icon = promoPictureFromText(*state_.encoded1, kOutNowIcon);
+  std::shared_ptr<const BitmapData> icon = promoPictureFromText(*st().encoded1, kOutNowIcon);
   if (!button || !icon) return;
   std::shared_ptr<Bitmap> picture = placePicture(*button, std::move(icon));
   picture->setPosition(-55, -45);
@@ -131,37 +132,51 @@ void ShellRootMc::retriveImge() {
   button->setVisible(true);
 }
 
-void ShellRootMc::retriveImge1() {
-  if (Airid == state_.gameNameAir || state_.newgame_num >= 3 || state_.newgame_opened) return;
-  if (currentFrame() != 3) return;
+void Promotion::retriveImge1() {
+  if (Airid_ == st().gameNameAir || st().newgame_num >= 3 || st().newgame_opened) return;
+  if (root().currentFrame() != 3) return;
   auto panel = clipNamed("newGame_panel");
   if (!panel) return;
   auto holder = panel->childContainer("Mc");
-  if (holder && state_.encoded2) {
-    if (std::shared_ptr<const BitmapData> banner = promoPictureFromText(*state_.encoded2, kNewGameBanner)) {
+  if (holder && st().encoded2) {
+    if (std::shared_ptr<const BitmapData> banner = promoPictureFromText(*st().encoded2, kNewGameBanner)) {
       placePicture(*holder, std::move(banner));
     }
   }
-  showPopup("newGame_panel");
+  root().showPopup("newGame_panel");
 }
 
 // ---- the out-now button and the new-game panel ----
 
-void ShellRootMc::out_btn_fun(StoreButton button) {
-  if (context_.settings == nullptr) return;
-  const std::string& id = button == StoreButton::OutNow ? state_.outnow_airId : state_.gameNameAir;
-  std::string page;
-  if (id.empty()) {
-    MoreGamesClicked(state_.ssst, "store");
-    page = publisherSearch(*context_.settings);
-  } else {
-    MoreGamesClicked(state_.ssst, button == StoreButton::OutNow ? "outNow" : "promotion");
-    page = storePage(*context_.settings, id);
+void Promotion::titleOutNowButton() {
+  auto outNow = clipNamed("outNow_btn");
+  if (!outNow) return;
+  outNow->setVisible(false);
+  outNow->setButtonMode(true);
+  outNow->removeEventListeners(events::kMouseDown);
+  outNow->addEventListener(events::kMouseDown, [this](Event&) { out_btn_fun(StoreButton::OutNow); });
+  if (Value cached = st().sharedobj3.get("encoded1"); cached.isString()) {
+    st().encoded1 = cached.asString();
+    retriveImge();
   }
-  openPage(page);
+  relabel(outNow->childClip("tz"));
 }
 
-void ShellRootMc::newGamePanelEntry() {
+void Promotion::out_btn_fun(StoreButton button) {
+  if (settings() == nullptr) return;
+  const std::string& id = button == StoreButton::OutNow ? st().outnow_airId : st().gameNameAir;
+  std::string page;
+  if (id.empty()) {
+    root().analytics().MoreGamesClicked(st().ssst, "store");
+    page = publisherSearch(*settings());
+  } else {
+    root().analytics().MoreGamesClicked(st().ssst, button == StoreButton::OutNow ? "outNow" : "promotion");
+    page = storePage(*settings(), id);
+  }
+  root().services().openPage(page);
+}
+
+void Promotion::newGamePanelEntry() {
   auto panel = clipNamed("newGame_panel");
   if (panel) {
     panel->setVisible(false);
@@ -170,44 +185,44 @@ void ShellRootMc::newGamePanelEntry() {
     armClick(*panel, "play_Game", [this] {
       if (auto p = clipNamed("newGame_panel")) p->setVisible(false);
       out_btn_fun(StoreButton::NewGamePanel);
-      state_.newgame_var = true;
-      state_.sharedobj3.set("newgame_var", true);
-      state_.newgame_opened = true;
-      state_.sharedobj3.set("newgame_opened", true);
+      st().newgame_var = true;
+      st().sharedobj3.set("newgame_var", true);
+      st().newgame_opened = true;
+      st().sharedobj3.set("newgame_opened", true);
       storeData1();
     });
   }
-  if (!state_.newGift) {
+  if (!st().newGift) {
     // The first entry of the install: no panel, and the entry is stored.
-    state_.newgame_var = true;
-    state_.newGift = true;
-    state_.sharedobj3.set("newGift", true);
+    st().newgame_var = true;
+    st().newGift = true;
+    st().sharedobj3.set("newGift", true);
     storeData1();
     return;
   }
-  if (!panel || Airid == state_.gameNameAir || state_.newgame_num >= 3 || state_.newgame_opened) return;
-  Value cached = state_.sharedobj3.get("encoded2");
+  if (!panel || Airid_ == st().gameNameAir || st().newgame_num >= 3 || st().newgame_opened) return;
+  Value cached = st().sharedobj3.get("encoded2");
   if (cached.isString()) {
-    state_.encoded2 = cached.asString();
+    st().encoded2 = cached.asString();
     if (auto holder = panel->childContainer("Mc")) {
-      if (std::shared_ptr<const BitmapData> banner = promoPictureFromText(*state_.encoded2, kNewGameBanner)) {
+      if (std::shared_ptr<const BitmapData> banner = promoPictureFromText(*st().encoded2, kNewGameBanner)) {
         placePicture(*holder, std::move(banner));
       }
     }
   }
-  if (!state_.newgame_var) {
-    showPopup("newGame_panel");
+  if (!st().newgame_var) {
+    root().showPopup("newGame_panel");
   } else {
     panel->setVisible(false);
   }
 }
 
-void ShellRootMc::closepanel() {
+void Promotion::closepanel() {
   if (auto panel = clipNamed("newGame_panel")) panel->setVisible(false);
-  state_.newgame_var = true;
-  state_.sharedobj3.set("newgame_var", true);
-  state_.newgame_num += 1;
-  state_.sharedobj3.set("newgame_num", state_.newgame_num);
+  st().newgame_var = true;
+  st().sharedobj3.set("newgame_var", true);
+  st().newgame_num += 1;
+  st().sharedobj3.set("newgame_num", st().newgame_num);
   storeData1();
 }
 
@@ -242,48 +257,49 @@ void setUpRecommended(ShellRootMc& root, const char* panel, const char* more, co
 
 }  // namespace
 
-void ShellRootMc::setUpTitlePromotion() {
+void Promotion::setUpTitlePromotion() {
   if (auto more = clipNamed("mcmorebtn2")) relabel(more);
   if (auto heading = clipNamed("recommendbtn2")) relabel(heading);
   if (auto panel = clipNamed("panel2")) {
     for (int k = 1; k <= kRecommendedTiles; ++k) relabel(panel->childClip("txt" + std::to_string(k)));
   }
-  setUpRecommended(*this, "panel2", "mcmorebtn2", "mcClose12", "recommendbtn2");
+  setUpRecommended(root(), "panel2", "mcmorebtn2", "mcClose12", "recommendbtn2");
 }
 
-void ShellRootMc::setUpSelectionPromotion() {
+void Promotion::setUpSelectionPromotion() {
+  if (auto social = clipNamed("socialPopUps")) social->setVisible(false);
   if (auto more = clipNamed("mcmorebtn")) more->stop();
   if (auto heading = clipNamed("recommendbtn")) relabel(heading);
-  setUpRecommended(*this, "panel1", "mcmorebtn", "mcClose1", "recommendbtn");
+  setUpRecommended(root(), "panel1", "mcmorebtn", "mcClose1", "recommendbtn");
 }
 
-void ShellRootMc::recommendedTileClicked(bool title, int k) {
+void Promotion::recommendedTileClicked(bool title, int k) {
   std::string_view game = recommendedGame(k);
-  if (game.empty() || context_.settings == nullptr) return;
-  openPage(storePage(*context_.settings, context_.settings->text(storeIdSetting(game)), true));
+  if (game.empty() || settings() == nullptr) return;
+  root().services().openPage(storePage(*settings(), settings()->text(storeIdSetting(game)), true));
   std::string_view source = title ? kTitleRecommendedSource : kSelectionRecommendedSource;
-  MoreGamesClicked(0, std::string(source) + std::string(game));
+  root().analytics().MoreGamesClicked(0, std::string(source) + std::string(game));
 }
 
 // ---- the link buttons ----
 
-void ShellRootMc::promoLinkClicked(std::string_view game, bool english, std::string_view source) {
-  if (context_.settings == nullptr) return;
-  if (!source.empty()) MoreGamesClicked(state_.ssst, std::string(source));
-  if (game.empty()) return openPage(_urlStr());
-  openPage(storePage(*context_.settings, context_.settings->text(storeIdSetting(game)), english));
+void Promotion::promoLinkClicked(std::string_view game, bool english, std::string_view source) {
+  if (settings() == nullptr) return;
+  if (!source.empty()) root().analytics().MoreGamesClicked(st().ssst, std::string(source));
+  if (game.empty()) return root().services().openPage(_urlStr());
+  root().services().openPage(storePage(*settings(), settings()->text(storeIdSetting(game)), english));
 }
 
-void ShellRootMc::socialLinkClicked(std::string_view pageSetting) {
-  if (context_.settings != nullptr) openPage(context_.settings->text(pageSetting));
+void Promotion::socialLinkClicked(std::string_view pageSetting) {
+  if (settings() != nullptr) root().services().openPage(settings()->text(pageSetting));
 }
 
 // ---- the update check ----
 
-void ShellRootMc::checkForUpdate(std::function<void()> onNewer) {
-  if (context_.settings == nullptr) return;
-  std::string appVersion = context_.settings->text("app.version");
-  fetch(versionFileAddress(*context_.settings, msSinceStart(*this)), kPromotionXmlMaxBytes,
+void Promotion::checkForUpdate(std::function<void()> onNewer) {
+  if (settings() == nullptr) return;
+  std::string appVersion = settings()->text("app.version");
+  fetch(versionFileAddress(*settings(), msSinceStart(root())), kPromotionXmlMaxBytes,
         [appVersion, onNewer = std::move(onNewer)](const std::vector<std::uint8_t>& file) {
           std::optional<std::string> newest = parseVersionFile(file);
           if (newest && updateAvailable(appVersion, *newest) && onNewer) onNewer();

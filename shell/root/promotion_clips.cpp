@@ -21,14 +21,14 @@ class GiftOpeningMc : public MovieClip {
  public:
   void init() override {
     addFrameScript(kBoxShowsAmountFrame, [this] {
-      if (ShellRootMc* root = ShellRootMc::of(*this)) root->boxcoiFin();
+      if (ShellRootMc* root = ShellRootMc::of(*this)) root->gift().boxcoiFin();
     });
     addFrameScript(kBoxOpenedFrame, [this] {
       // Crediting moves the box on, which takes this clip off the display: keep it
       // until its script is done.
       std::shared_ptr<DisplayObject> keep = shared();
       stop();
-      if (ShellRootMc* root = ShellRootMc::of(*this)) root->FinboxFun();
+      if (ShellRootMc* root = ShellRootMc::of(*this)) root->gift().FinboxFun();
     });
   }
 };
@@ -43,7 +43,7 @@ class UpdatePopupMc : public MovieClip {
       ShellRootMc* root = ShellRootMc::of(*this);
       if (root == nullptr) return;
       std::weak_ptr<DisplayObject> self = weak_from_this();
-      root->checkForUpdate([self] {
+      root->promotion().checkForUpdate([self] {
         auto popup = std::static_pointer_cast<UpdatePopupMc>(self.lock());
         if (popup) popup->showUpdate();
       });
@@ -56,7 +56,7 @@ class UpdatePopupMc : public MovieClip {
     if (root == nullptr) return;
     for (const char* text : {"txt1", "txt2", "goStoreBtn"}) showLanguage(childClip(text).get(), root->st().languge);
     armClick(*this, "goStoreBtn", [this] {
-      if (ShellRootMc* r = ShellRootMc::of(*this)) r->openPage(r->_urlStr());
+      if (ShellRootMc* r = ShellRootMc::of(*this)) r->services().openPage(r->promotion()._urlStr());
     });
     setVisible(true);
   }
@@ -82,7 +82,7 @@ class RecommendedGamesMc : public MovieClip {
           if (name.size() < 2) return;
           auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
           if (ec != std::errc() || end != name.data() + name.size()) return;
-          if (ShellRootMc* root = ShellRootMc::of(*this)) root->recommendedTileClicked(title_, number);
+          if (ShellRootMc* root = ShellRootMc::of(*this)) root->promotion().recommendedTileClicked(title_, number);
         });
       }
     });
@@ -100,7 +100,7 @@ class PromoLinkMc : public MovieClip {
     addFrameScript(1, [this] {
       removeEventListeners(events::kClick);
       addEventListener(events::kClick, [this](Event&) {
-        if (ShellRootMc* root = ShellRootMc::of(*this)) root->promoLinkClicked(link_.game, link_.english, link_.source);
+        if (ShellRootMc* root = ShellRootMc::of(*this)) root->promotion().promoLinkClicked(link_.game, link_.english, link_.source);
       });
     });
   }
@@ -119,7 +119,7 @@ class SocialLinkMc : public MovieClip {
       addEventListener(events::kClick, [this](Event&) {
         for (const SocialLink& l : socialLinks()) {
           if (l.instance != name()) continue;
-          if (ShellRootMc* root = ShellRootMc::of(*this)) root->socialLinkClicked(l.pageSetting);
+          if (ShellRootMc* root = ShellRootMc::of(*this)) root->promotion().socialLinkClicked(l.pageSetting);
         }
       });
     });

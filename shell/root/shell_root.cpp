@@ -1,12 +1,10 @@
 #include "shell/root/shell_root.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/config/build_settings.h"
 #include "platform/display/runtime.h"
-#include "platform/display/stage.h"
-#include "platform/display/text_field.h"
-#include "platform/net/web_loader.h"
 #include "shell/clips/language_label.h"
 
 namespace vr::shell {
@@ -27,27 +25,10 @@ SettingsDefaults defaultsFrom(const config::BuildSettings* settings) {
 ShellRootMc::ShellRootMc(ShellContext context)
     : context_(std::move(context)), state_(defaultsFrom(context_.settings)), file_(state_, context_.storage) {
   // The balance refresh that ends the read of the settings file shows the balance too.
-  file_.setUpdateCoins([this] { updateCoins(); });
-  if (context_.settings != nullptr) Airid = context_.settings->text("store.app.id");
+  file_.setUpdateCoins([this] { coins_.updateCoins(); });
 }
 
-ShellRootMc::~ShellRootMc() {
-  if (More) removeOverlay();
-  // The services outlive the root: none of their events may reach it any more.
-  if (services::supported(context_.services.ads)) context_.services.ads->setListeners({});
-  if (services::supported(context_.services.gameServices)) context_.services.gameServices->setListeners({});
-  if (services::supported(context_.services.reachability)) context_.services.reachability->setChangeListener({});
-  if (Runtime* rt = runtime()) {
-    rt->lifecycle().off(lifecycleIdle_);
-    rt->lifecycle().off(lifecycleDeactivate_);
-    if (backKeyListener_ != 0) rt->stage().removeEventListener(backKeyListener_);
-  }
-  // A load in flight must not call back into a root that is gone.
-  loader.reset();
-  if (context_.web != nullptr) {
-    for (std::uint64_t id : requests_) context_.web->cancel(id);
-  }
-}
+ShellRootMc::~ShellRootMc() = default;
 
 void ShellRootMc::init() {
   stop();
@@ -111,22 +92,34 @@ void ShellRootMc::exitApp() {
   }
 }
 
-// ---- the host interface's simple members ----
+// ---- the host interface: each member goes to its concern ----
 
-void ShellRootMc::responseFun() { levelLoadingEvent(state_.ssst); }
+void ShellRootMc::responseFun() { analytics_.levelLoadingEvent(state_.ssst); }
 
 Value ShellRootMc::gameRecord(int n) { return state_.game(n); }
 
 void ShellRootMc::storeData1(const Value& record) { file_.storeData1(record); }
 
-void ShellRootMc::mutefun() {
-  state_.effectsoundoff = !state_.effectsoundoff;
-  state_.sharedobj3.set("effectsoundoff", state_.effectsoundoff);
-  storeData1();
-}
+void ShellRootMc::mutefun() { soundButton_.mutefun(); }
 
-void ShellRootMc::storeHostedGame() {
-  if (GameEngineClip* engine = engineClip()) storeData1(engine->saveRecord());
-}
+void ShellRootMc::shared_object(int n) { hostedGame_.shared_object(n); }
+
+void ShellRootMc::MainMenu() { hostedGame_.MainMenu(); }
+
+void ShellRootMc::checkRFun() { services_.checkRFun(); }
+
+void ShellRootMc::rFun() { services_.rFun(); }
+
+void ShellRootMc::walkthroughFun(int n) { hostedGame_.walkthroughFun(n); }
+
+void ShellRootMc::main_langfun() { languages_.main_langfun(); }
+
+// ---- the clip families' host ----
+
+void ShellRootMc::languagePanelStarted(LanguagePanelKind kind) { languages_.languagePanelStarted(kind); }
+
+void ShellRootMc::languageTileTapped(LanguagePanelKind kind, int tile) { languages_.languageTileTapped(kind, tile); }
+
+void ShellRootMc::loginRequested() { services_.login(); }
 
 }  // namespace vr::shell

@@ -2,11 +2,6 @@
 // to the title.
 #include <memory>
 
-#include "platform/config/build_settings.h"
-#include "platform/display/runtime.h"
-#include "platform/display/stage.h"
-#include "platform/text/languages.h"
-#include "shell/clips/popups.h"
 #include "shell/root/shell_root.h"
 
 namespace vr::shell {
@@ -16,16 +11,12 @@ void ShellRootMc::startUp() {
   state_.languge = "english";
 
   // 2. The back key: the exit panel starts hidden.
-  Exit_count = 0;
-  if (auto panel = clipNamed("exit_panel")) panel->setVisible(false);
-  if (Runtime* rt = runtime(); rt != nullptr && backKeyListener_ == 0) {
-    backKeyListener_ = rt->stage().addEventListener(events::kKeyDown, [this](Event& e) { buttonPressed(e); });
-  }
+  backKey_.startUp();
 
   // 3. The loading animation that nothing shows; the root rests on frame 1.
   if (auto anim = clipNamed("LoaderAnim")) anim->setVisible(false);
   stop();
-  Fframe = 1;
+  grid_.startUp();
 
   // 4. An empty save record for every game.
   for (int n = 1; n <= kGameCount; ++n) state_.setGame(n, Value::newObject());
@@ -34,54 +25,32 @@ void ShellRootMc::startUp() {
   //    to the whole window.
 
   // 6. The ad service with its listeners.
-  a_startFun();
+  services_.a_startFun();
 
   // 7. Idle after 40 seconds (a build setting) and deactivation pause the app.
-  if (Runtime* rt = runtime()) {
-    double idle = context_.settings != nullptr ? static_cast<double>(context_.settings->integer("idle.seconds")) : 40;
-    rt->lifecycle().setIdleThreshold(idle);
-    if (lifecycleIdle_ == 0) lifecycleIdle_ = rt->lifecycle().on(Lifecycle::Event::UserIdle, [this] { userIdele(); });
-    if (lifecycleDeactivate_ == 0) {
-      lifecycleDeactivate_ = rt->lifecycle().on(Lifecycle::Event::Deactivate, [this] { deActivate(); });
-    }
-  }
+  hostedGame_.listenForPause();
 
   // 8. The pause pop-up, hidden, with its two buttons (on press).
-  if (auto popup = clipNamed("popupMc")) {
-    popup->setVisible(false);
-    if (auto quit = popup->child("quit")) {
-      quit->setButtonMode(true);
-      quit->addEventListener(events::kMouseDown, [this](Event&) { quitFun(); });
-    }
-    if (auto continu = popup->child("continu")) {
-      continu->setButtonMode(true);
-      continu->addEventListener(events::kMouseDown, [this](Event&) { continueFun(); });
-    }
-  }
+  hostedGame_.armPausePopup();
 
   // 9. The new-game alert file.
-  load_newgamefun1();
+  promotion_.load_newgamefun1();
 
   // 10. The rating prompt.
-  setUpRating();
+  services_.setUpRating();
 
   // 11. Every setting's default (the state holds them), the read of the settings file,
   //     and the gift made ready while game selection was never shown.
   file_.readAtStartUp();
-  // The second share tile's state is taken back when the file that was taken holds it.
-  if (file_.readOutcome() == SettingsFile::ReadOutcome::Taken) {
-    if (Value twitter = state_.sharedobj3.get("isTwitterAvaiable"); twitter.isPresent()) {
-      isTwitterAvaiable = twitter.toBoolean();
-    }
-  }
+  coins_.takeBackShareTiles();
 
   // 12-16. Push, the social service, analytics with the home screen view, game
   //        services with the sign-in, and reachability last.
-  registerPush();
-  start_facebook();
-  startAnalytics();
-  setUpGameServices();
-  setUpReachability();
+  services_.registerPush();
+  services_.start_facebook();
+  analytics_.startAnalytics();
+  services_.setUpGameServices();
+  services_.setUpReachability();
 
   // The splash plays meanwhile; its last frame leads to the title.
   if (auto splash = clipNamed("SplashMc")) {

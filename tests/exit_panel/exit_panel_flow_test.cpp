@@ -63,7 +63,7 @@ TEST(ExitPanelFlow, EachFramesInstallButtonSendsItsSourceAndOpensItsGame) {
     EXPECT_EQ(h.services.analytics.events.back().category, "Vorarevir-MoreGamesClicked");
     EXPECT_EQ(h.services.analytics.events.back().action, c.action);
     EXPECT_EQ(h.browser.opened().back(), c.page);
-    EXPECT_EQ(h.root().Exit_count, 1);
+    EXPECT_EQ(h.root().backKey().Exit_count(), 1);
     ASSERT_TRUE(h.tap("exit_panel.enter_inside"));
     EXPECT_FALSE(shown(h, "exit_panel"));
   }
@@ -89,7 +89,7 @@ TEST(ExitPanelFlow, QuittingWithAGameLoadedStoresThePlayFirst) {
   EXPECT_TRUE(h.exitRequested);
   EXPECT_EQ(h.writes(), writes + 1);
   EXPECT_EQ(h.fileObject().get("Game3").get("items"), Value(2));
-  EXPECT_EQ(h.root().Exit_count, 0);
+  EXPECT_EQ(h.root().backKey().Exit_count(), 0);
 }
 
 TEST(ExitPanelScreens, ThePanelInThreeLanguages) {

@@ -27,10 +27,10 @@ class HostedGame : public ::testing::Test {
     ASSERT_EQ(engine()->currentLabel(), "game");
   }
   FixtureGameMc* engine() {
-    auto* root = dynamic_cast<FixtureGameRootMc*>(h.root().MainRefMc.get());
+    auto* root = dynamic_cast<FixtureGameRootMc*>(h.root().packageHost().MainRefMc().get());
     return root != nullptr ? dynamic_cast<FixtureGameMc*>(root->gameMc()) : nullptr;
   }
-  FixtureGameRootMc* packageRoot() { return dynamic_cast<FixtureGameRootMc*>(h.root().MainRefMc.get()); }
+  FixtureGameRootMc* packageRoot() { return dynamic_cast<FixtureGameRootMc*>(h.root().packageHost().MainRefMc().get()); }
 
   ShellHarness h;
 };
@@ -52,14 +52,14 @@ TEST_F(HostedGame, CompletionMarksTheTileRaisesTheCountAndShowsTheOverlay) {
   // The rating prompt was asked for twice: by the end screen and by the shell.
   EXPECT_EQ(h.services.rating.log.count("showPrompt("), 2);
   // The overlay sits on the engine clip at 45, 300, on top.
-  ASSERT_TRUE(h.root().overlayShown());
+  ASSERT_TRUE(h.root().hostedGame().overlayShown());
   DisplayObject* overlay = engine()->getChildAt(engine()->numChildren() - 1).get();
   EXPECT_EQ(overlay->x(), 45);
   EXPECT_EQ(overlay->y(), 300);
   // Play again returns the engine to "start": the overlay goes.
   ASSERT_TRUE(h.tap("*.again"));
   h.frames(1);
-  EXPECT_FALSE(h.root().overlayShown());
+  EXPECT_FALSE(h.root().hostedGame().overlayShown());
   EXPECT_EQ(engine()->getChildByName("MoreGames"), nullptr);
 
   // Back on the grid tile 2 carries the mark; completing it again keeps the count.
@@ -70,9 +70,9 @@ TEST_F(HostedGame, CompletionMarksTheTileRaisesTheCountAndShowsTheOverlay) {
   ASSERT_TRUE(h.tap("*.win"));
   EXPECT_EQ(h.root().st().levels_completed_totally, 1);
   // The main menu from the end screen takes the overlay with the package.
-  ASSERT_TRUE(h.root().overlayShown());
+  ASSERT_TRUE(h.root().hostedGame().overlayShown());
   ASSERT_TRUE(h.tap("*.menu2"));
-  EXPECT_FALSE(h.root().overlayShown());
+  EXPECT_FALSE(h.root().hostedGame().overlayShown());
   EXPECT_EQ(h.root().currentLabel(), "gameselection");
 }
 
@@ -160,7 +160,7 @@ TEST_F(HostedGame, MainMenuStoresTheRecordAndReturnsToThePageOfTheGame) {
   Value game1 = h.fileObject().get("Game1");
   EXPECT_EQ(game1.get("saved"), Value("saved"));
   EXPECT_EQ(game1.get("items"), Value(2));
-  EXPECT_EQ(h.root().Fframe, 1);
+  EXPECT_EQ(h.root().grid().Fframe(), 1);
   // Opening it again offers Continue with the same record.
   ASSERT_TRUE(h.openGame(1));
   EXPECT_TRUE(h.find("*.btnContinue")->visible());
@@ -282,7 +282,7 @@ TEST_F(HostedGame, MuteFlipsTheSoundSettingAndRatingOpensTheStorePage) {
 
 TEST_F(HostedGame, ARewardedVideoPausesPaysAndResumes) {
   play(1);
-  h.root().displayIncentivizedAd();
+  h.root().services().displayIncentivizedAd();
   EXPECT_EQ(h.services.ads.log.count("loadRewardedVideo("), 1);
   ASSERT_EQ(h.services.script("ads", "presented"), "");
   EXPECT_TRUE(engine()->pausevar());

@@ -53,7 +53,7 @@ class Loading : public ::testing::Test {
   // Taps tile n (on its page) and waits for the error text and the retry button.
   void expectFailure(int n) {
     int writes = h.writes();
-    while (h.root().Fframe < (n - 1) / 8 + 1) ASSERT_TRUE(h.tap("nextBtn"));
+    while (h.root().grid().Fframe() < (n - 1) / 8 + 1) ASSERT_TRUE(h.tap("nextBtn"));
     ASSERT_TRUE(h.tap("TotalLevel.L" + std::to_string(n)));
     ASSERT_TRUE(h.waitUntil([&] { return retryShown(); })) << "no error for game " << n;
     EXPECT_TRUE(h.find("txtInfo1")->visible());
@@ -69,7 +69,7 @@ class Loading : public ::testing::Test {
     EXPECT_FALSE(h.find("refresBtn")->visible());
     EXPECT_FALSE(h.find("txtInfo1")->visible());
     EXPECT_TRUE(h.find("loadTxt")->visible());
-    ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); })) << h.root().loader->lastError();
+    ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); })) << h.root().packageHost().loader()->lastError();
   }
 
   HttpTestServer server;
@@ -87,7 +87,7 @@ TEST_F(Loading, AShippedGameShowsTheWholeAnimationAndLoadsOnItsFrame102) {
   ASSERT_TRUE(h.waitUntil([&] { return animation->currentFrame() >= 101; }));
   EXPECT_EQ(animation->currentFrame(), 101);
   EXPECT_EQ(h.clip("MC1")->numChildren(), 0);
-  EXPECT_FALSE(h.root().loader->loading());
+  EXPECT_FALSE(h.root().packageHost().loader()->loading());
   ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); }));
   EXPECT_GE(animation->currentFrame(), 102);
   // The animation runs on to frame 131 and hides itself.
@@ -95,12 +95,12 @@ TEST_F(Loading, AShippedGameShowsTheWholeAnimationAndLoadsOnItsFrame102) {
   EXPECT_EQ(animation->currentFrame(), 131);
 
   // The hand-over: the options carry ycon, the language, the loading event.
-  auto* root = dynamic_cast<FixtureGameRootMc*>(h.root().MainRefMc.get());
+  auto* root = dynamic_cast<FixtureGameRootMc*>(h.root().packageHost().MainRefMc().get());
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->accesses, 1);
   EXPECT_EQ(root->obj.get("ycon"), Value(true));
   EXPECT_EQ(root->languge, "english");
-  EXPECT_TRUE(root->obj.sameAs(h.root().obj));
+  EXPECT_TRUE(root->obj.sameAs(h.root().packageHost().obj()));
   ASSERT_EQ(h.services.analytics.count("Vorarevir-Levelloading"), 1);
   EXPECT_EQ(h.services.analytics.events.back(),
             (services::RecordingAnalytics::Event{"Vorarevir-Levelloading", "Level3", "LevelNum3", 3}));
@@ -111,7 +111,7 @@ TEST_F(Loading, ARemoteGameLoadsFromTheStorageAddressWithTheBar) {
   ASSERT_TRUE(h.tap("TotalLevel.L4"));
   EXPECT_FALSE(h.find("LoaderBar1")->visible());
   EXPECT_TRUE(h.find("LoaderBar")->visible());
-  ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); })) << h.root().loader->lastError();
+  ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); })) << h.root().packageHost().loader()->lastError();
   EXPECT_EQ(server.hits("/Vorarevir/assets/Game4.vrpk"), 1);
   EXPECT_EQ(h.clip("LoaderBar")->currentFrame(), 100);
   EXPECT_FALSE(h.find("LoaderBar")->visible());
@@ -202,7 +202,7 @@ TEST_F(Loading, PackagesThatAreNotSoundFailLikeAFailedLoad) {
     SCOPED_TRACE(c.what);
     server.route("/Vorarevir/assets/Game4.vrpk", ScriptedResponse::ok(c.bytes));
     expectFailure(4);
-    EXPECT_FALSE(h.root().loader->lastError().empty());
+    EXPECT_FALSE(h.root().packageHost().loader()->lastError().empty());
     server.route("/Vorarevir/assets/Game4.vrpk", ScriptedResponse::ok(good));
     expectRetryLoads();
     h.root().MainMenu();
@@ -230,11 +230,11 @@ TEST_F(Loading, AMissingShippedPackageFailsAndRetriesOnceItIsThere) {
 
 TEST_F(Loading, EachEntryGetsANewLoaderAndOptionsObject) {
   ASSERT_TRUE(h.openGame(1));
-  Value first = h.root().obj;
+  Value first = h.root().packageHost().obj();
   h.root().MainMenu();
   ASSERT_TRUE(h.openGame(2));
-  EXPECT_FALSE(h.root().obj.sameAs(first));
-  EXPECT_EQ(h.root().obj.get("ycon"), Value(true));
+  EXPECT_FALSE(h.root().packageHost().obj().sameAs(first));
+  EXPECT_EQ(h.root().packageHost().obj().get("ycon"), Value(true));
 }
 
 TEST_F(Loading, TheBarFrameFollowsTheBytes) {
@@ -242,11 +242,11 @@ TEST_F(Loading, TheBarFrameFollowsTheBytes) {
   server.route("/Vorarevir/assets/Game4.vrpk", ScriptedResponse::withStatus(404));
   ASSERT_TRUE(h.tap("TotalLevel.L4"));
   MovieClip* bar = h.clip("LoaderBar");
-  h.root().progressListener(37000, 100000);
+  h.root().packageHost().progressListener(37000, 100000);
   EXPECT_EQ(bar->currentFrame(), 37);
-  h.root().progressListener(500, 100000);
+  h.root().packageHost().progressListener(500, 100000);
   EXPECT_EQ(bar->currentFrame(), 1);
-  h.root().progressListener(100000, 100000);
+  h.root().packageHost().progressListener(100000, 100000);
   EXPECT_EQ(bar->currentFrame(), 100);
   EXPECT_FALSE(bar->visible());
 }

@@ -39,11 +39,11 @@ TEST_F(Screens, PagesHoldTheirTilesAndTheArrowsFollowThePage) {
   }
   EXPECT_EQ(h.find("TotalLevel.L9"), nullptr);
   for (int page = 2; page <= 13; ++page) ASSERT_TRUE(h.tap("nextBtn"));
-  EXPECT_EQ(h.root().Fframe, 13);
+  EXPECT_EQ(h.root().grid().Fframe(), 13);
   for (int n = 97; n <= 101; ++n) EXPECT_EQ(tileText(n), std::to_string(n));
   EXPECT_EQ(h.find("TotalLevel.L102"), nullptr);
   ASSERT_TRUE(h.tap("nextBtn"));
-  EXPECT_EQ(h.root().Fframe, 14);
+  EXPECT_EQ(h.root().grid().Fframe(), 14);
   EXPECT_FALSE(shown("nextBtn"));
   EXPECT_TRUE(shown("prevBtn"));
   // Page 14's tiles are never set up and open nothing, though the tap sets ssst.
@@ -51,9 +51,9 @@ TEST_F(Screens, PagesHoldTheirTilesAndTheArrowsFollowThePage) {
   ASSERT_TRUE(h.tap("TotalLevel.L103"));
   EXPECT_EQ(h.root().st().ssst, 103);
   EXPECT_EQ(h.root().currentLabel(), "gameselection");
-  EXPECT_EQ(h.root().urlstr, "");
+  EXPECT_EQ(h.root().grid().urlstr(), "");
   ASSERT_TRUE(h.tap("prevBtn"));
-  EXPECT_EQ(h.root().Fframe, 13);
+  EXPECT_EQ(h.root().grid().Fframe(), 13);
   EXPECT_TRUE(shown("nextBtn"));
 }
 
@@ -66,9 +66,9 @@ TEST_F(Screens, ATapOnTheGridOutsideTheTilesOpensNothing) {
 }
 
 TEST_F(Screens, TileAddressesAreShippedUpToThreeAndRemoteAfter) {
-  EXPECT_EQ(h.root().packageAddress(3), (fixturePackagesDir() / "Game3.vrpk").string());
-  EXPECT_EQ(h.root().packageAddress(4), "http://127.0.0.1:9/Vorarevir/assets/Game4.vrpk");
-  EXPECT_EQ(h.root().packageAddress(101), "http://127.0.0.1:9/Vorarevir/assets/Game101.vrpk");
+  EXPECT_EQ(h.root().grid().packageAddress(3), (fixturePackagesDir() / "Game3.vrpk").string());
+  EXPECT_EQ(h.root().grid().packageAddress(4), "http://127.0.0.1:9/Vorarevir/assets/Game4.vrpk");
+  EXPECT_EQ(h.root().grid().packageAddress(101), "http://127.0.0.1:9/Vorarevir/assets/Game101.vrpk");
 }
 
 TEST_F(Screens, ThePlayPanelRunsOrIsSkippedBackToThePageLastShown) {

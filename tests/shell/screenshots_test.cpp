@@ -34,7 +34,7 @@ TEST(Screenshots, TitleLanguageGridAndLoadingInSeveralLanguages) {
     ASSERT_TRUE(h.tap("TotalLevel.L1"));
     h.frames(40);
     EXPECT_GT(shoot(h, std::string("loading-") + c.name), 3);
-    ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); })) << (h.root().loader ? h.root().loader->lastError() : "") << describeTree(*h.find("MC1"));
+    ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); })) << (h.root().packageHost().loader() ? h.root().packageHost().loader()->lastError() : "") << describeTree(*h.find("MC1"));
     h.root().MainMenu();
     ASSERT_TRUE(h.tap("nextBtn"));
     ASSERT_TRUE(h.tap("TotalLevel.L12"));

@@ -149,10 +149,10 @@ bool ShellHarness::gameOnScreen() {
 
 bool ShellHarness::openGame(int n) {
   int page = (n - 1) / shell::kTilesPerPage + 1;
-  while (root().Fframe < page) {
+  while (root().grid().Fframe() < page) {
     if (!tap("nextBtn")) return false;
   }
-  while (root().Fframe > page) {
+  while (root().grid().Fframe() > page) {
     if (!tap("prevBtn")) return false;
   }
   if (!tap("TotalLevel.L" + std::to_string(n))) return false;

@@ -1,40 +1,43 @@
-// The coin balance and the earn-coins panel of game selection: the balance and its
-// displays, the panel's opening and closing, its tiles, the press dispatch, the
-// one-time share reward, the rewarded-video reward and the promo-code page. The daily
-// gift in the panel is gift.cpp's.
+#include "shell/root/earn_coins_panel.h"
+
 #include <optional>
 #include <string>
 
 #include "platform/config/build_settings.h"
 #include "platform/display/text_field.h"
-#include "shell/clips/popups.h"
-#include "shell/coins/earn_coins_rules.h"
 #include "shell/promotion/store_pages.h"
 #include "shell/root/shell_root.h"
 
 namespace vr::shell {
 
-void ShellRootMc::CoinFun() {
-  if (currentFrame() != 3) return;
-  if (auto text = childText("coinTxt")) text->setText(std::to_string(state_.totalCoins));
+void EarnCoinsPanel::takeBackShareTiles() {
+  if (root().settingsFile().readOutcome() != SettingsFile::ReadOutcome::Taken) return;
+  if (Value twitter = st().sharedobj3.get("isTwitterAvaiable"); twitter.isPresent()) {
+    isTwitterAvaiable_ = twitter.toBoolean();
+  }
 }
 
-void ShellRootMc::updateCoins() {
-  if (currentFrame() == 3 || currentFrame() == kGameHostFrame) {
-    if (auto text = txtCoins_EarnCoins_.lock()) text->setText(std::to_string(state_.totalCoins));
+void EarnCoinsPanel::CoinFun() {
+  if (root().currentFrame() != 3) return;
+  if (auto text = root().childText("coinTxt")) text->setText(std::to_string(st().totalCoins));
+}
+
+void EarnCoinsPanel::updateCoins() {
+  if (root().currentFrame() == 3 || root().currentFrame() == ShellRootMc::kGameHostFrame) {
+    if (auto text = txtCoins_EarnCoins_.lock()) text->setText(std::to_string(st().totalCoins));
   }
-  state_.sharedobj3.set("tcoin", state_.totalCoins);
+  st().sharedobj3.set("tcoin", st().totalCoins);
   storeData1();
   CoinFun();
 }
 
-void ShellRootMc::bindEarnCoins() {
+void EarnCoinsPanel::bindEarnCoins() {
   // Each entry makes the panel anew: the references follow it.
   auto panel = clipNamed("mcEarnCoins");
-  mcEarnCoins_ = panel;
-  earnCoinsPress_ = 0;
+  panel_ = panel;
+  press_ = 0;
   txtCoins_EarnCoins_ = panel ? panel->childText("txtCoins") : nullptr;
-  GetId = 0;
+  root().gift().selectionEntered();
   CoinFun();
   if (panel) {
     panel->stop();
@@ -54,64 +57,65 @@ void ShellRootMc::bindEarnCoins() {
   }
 }
 
-void ShellRootMc::earnCoins(int state) {
-  selectedState = state;
+void EarnCoinsPanel::earnCoins(int state) {
+  selectedState_ = state;
   showCoinsPanel(true);
   checkALLOffers();
   addEarnCoinPanel();
   updateCoins();
 }
 
-void ShellRootMc::addEarnCoinPanel() {
-  auto panel = mcEarnCoins_.lock();
-  if (!panel || earnCoinsPress_ != 0) return;
-  earnCoinsPress_ = panel->addEventListener(events::kMouseDown, [this](Event& e) { earnCoinsActivity(e); });
+void EarnCoinsPanel::addEarnCoinPanel() {
+  auto panel = panel_.lock();
+  if (!panel || press_ != 0) return;
+  press_ = panel->addEventListener(events::kMouseDown, [this](Event& e) { earnCoinsActivity(e); });
 }
 
-void ShellRootMc::showCoinsPanel(bool show) {
-  auto panel = mcEarnCoins_.lock();
+void EarnCoinsPanel::showCoinsPanel(bool show) {
+  auto panel = panel_.lock();
   if (!panel) return;
+  DailyGift& gift = root().gift();
   panel->setVisible(show);
   auto box = panel->childClip("mcGiftBox");
   auto timer = panel->child("GiftTimer");
   if (show) {
     if (box) box->setVisible(true);
     if (timer) timer->setVisible(false);
-    if (!state_.isGiftBoxAvaiable) {
+    if (!st().isGiftBoxAvaiable) {
       if (timer) timer->setVisible(true);
       if (box) box->gotoAndStop(2);
-      Gifttimer();
+      gift.Gifttimer();
     }
     if (box && box->currentFrame() == 1) {
-      stopGiftTimer();
+      gift.stopGiftTimer();
       if (timer) timer->setVisible(false);
     }
   } else {
-    if (earnCoinsPress_ != 0) panel->removeEventListener(earnCoinsPress_);
-    earnCoinsPress_ = 0;
-    stopGiftTimer();
+    if (press_ != 0) panel->removeEventListener(press_);
+    press_ = 0;
+    gift.panelClosed();
   }
 }
 
-void ShellRootMc::checkALLOffers() {
-  auto panel = mcEarnCoins_.lock();
+void EarnCoinsPanel::checkALLOffers() {
+  auto panel = panel_.lock();
   if (!panel) return;
   for (const OfferTile& t : offerTiles()) {
     auto tile = panel->childClip(t.tile);
     if (!tile) continue;
     bool on = false;
     switch (t.flag) {
-      case Offer::GiftBox: on = state_.isGiftBoxAvaiable; break;
-      case Offer::Twitter: on = isTwitterAvaiable; break;
-      case Offer::Facebook: on = state_.isFacebookAvaiable; break;
-      case Offer::Google: on = isGoogleAvaiable; break;
+      case Offer::GiftBox: on = st().isGiftBoxAvaiable; break;
+      case Offer::Twitter: on = isTwitterAvaiable_; break;
+      case Offer::Facebook: on = st().isFacebookAvaiable; break;
+      case Offer::Google: on = isGoogleAvaiable_; break;
     }
     if (on) {
       tile->gotoAndStop(1);
       tile->setMouseEnabled(true);
       tile->setMouseChildren(true);
       if (t.flag == Offer::GiftBox) {
-        stopGiftTimer();
+        root().gift().stopGiftTimer();
         if (auto timer = panel->child("GiftTimer")) timer->setVisible(false);
       }
     } else {
@@ -124,8 +128,8 @@ void ShellRootMc::checkALLOffers() {
   }
 }
 
-void ShellRootMc::earnCoinsActivity(Event& e) {
-  auto panel = mcEarnCoins_.lock();
+void EarnCoinsPanel::earnCoinsActivity(Event& e) {
+  auto panel = panel_.lock();
   if (!panel || e.target == nullptr) return;
   // The first instance with a press of its own, from the one pressed up to the panel.
   std::optional<EarnCoinsPress> press;
@@ -136,31 +140,23 @@ void ShellRootMc::earnCoinsActivity(Event& e) {
   }
   if (!press) return;
   switch (*press) {
-    case EarnCoinsPress::GiftBox: {
-      auto box = giftBox();
-      if (!box || box->currentFrame() == 3) return;  // opening: ignored
-      if (state_.isGiftBoxAvaiable) {
-        doGiftBoxAction();
-      } else if (auto notice = panel->childClip("mcGiftNotFound")) {
-        relabelTexts(notice.get());
-        notice->setVisible(true);
-      }
+    case EarnCoinsPress::GiftBox:
+      root().gift().giftBoxPressed();
       return;
-    }
     case EarnCoinsPress::FacebookShare:
-      if (state_.isFacebookAvaiable) postFun();
+      if (st().isFacebookAvaiable) postFun();
       return;
     case EarnCoinsPress::TwitterShare:
     case EarnCoinsPress::GoogleShare:
       return;
     case EarnCoinsPress::WatchVideo:
-      displayIncentivizedAd();
+      root().services().displayIncentivizedAd();
       return;
     case EarnCoinsPress::PromoCode:
       doPromoCodeAction();
       return;
     case EarnCoinsPress::Close:
-      stopGiftTimer();
+      root().gift().stopGiftTimer();
       showCoinsPanel(false);
       checkYouHaveEnoughCoins();
       return;
@@ -169,8 +165,8 @@ void ShellRootMc::earnCoinsActivity(Event& e) {
 
 // ---- the share reward ----
 
-void ShellRootMc::postFun() {
-  services::SocialService* social = context_.services.social;
+void EarnCoinsPanel::postFun() {
+  services::SocialService* social = context().services.social;
   if (!services::supported(social)) return;
   if (!social->isLoggedIn()) {
     // The player taps the tile again once logged in.
@@ -180,46 +176,47 @@ void ShellRootMc::postFun() {
   postFun1();
 }
 
-void ShellRootMc::postFun1() {
-  services::SocialService* social = context_.services.social;
-  if (!services::supported(social) || context_.settings == nullptr) return;
-  services::ShareContent content{"Vorarevir", "I Like this Game", _urlStr(), sharePictureAddress(*context_.settings)};
-  std::weak_ptr<DisplayObject> self = weak_from_this();
+void EarnCoinsPanel::postFun1() {
+  services::SocialService* social = context().services.social;
+  if (!services::supported(social) || settings() == nullptr) return;
+  services::ShareContent content{"Vorarevir", "I Like this Game", root().promotion()._urlStr(),
+                                 sharePictureAddress(*settings())};
+  std::weak_ptr<DisplayObject> self = root().weak_from_this();
   social->shareDialog(content, [this, self](services::ShareResult result) {
     if (self.expired() || result != services::ShareResult::Finished) return;
     doFacebookAction();
   });
 }
 
-void ShellRootMc::doFacebookAction() { FBShareSuccess(); }
+void EarnCoinsPanel::doFacebookAction() { FBShareSuccess(); }
 
-void ShellRootMc::FBShareSuccess() {
+void EarnCoinsPanel::FBShareSuccess() {
   // The reward is paid once per installation, however many dialogs report success.
-  if (!state_.isFacebookAvaiable) return;
-  state_.isFacebookAvaiable = false;
-  state_.sharedobj3.set("isFacebookAvaiable", false);
+  if (!st().isFacebookAvaiable) return;
+  st().isFacebookAvaiable = false;
+  st().sharedobj3.set("isFacebookAvaiable", false);
   storeData1();
   checkALLOffers();
-  state_.addCoins(FB_SHARE_COINS);
+  st().addCoins(FB_SHARE_COINS);
   checkYouHaveEnoughCoins();
 }
 
 // ---- the video reward, the promo code, the balance refresh ----
 
-void ShellRootMc::doWatchVideoAction() { WatchVideoSuccess(); }
+void EarnCoinsPanel::doWatchVideoAction() { WatchVideoSuccess(); }
 
-void ShellRootMc::WatchVideoSuccess() {
-  state_.addCoins(WATCH_VIDEO_COINS);
+void EarnCoinsPanel::WatchVideoSuccess() {
+  st().addCoins(WATCH_VIDEO_COINS);
   checkYouHaveEnoughCoins();
 }
 
-void ShellRootMc::doPromoCodeAction() {
-  if (context_.settings != nullptr) openPage(promoCodePage(*context_.settings));
+void EarnCoinsPanel::doPromoCodeAction() {
+  if (settings() != nullptr) root().services().openPage(promoCodePage(*settings()));
 }
 
-void ShellRootMc::checkYouHaveEnoughCoins() {
+void EarnCoinsPanel::checkYouHaveEnoughCoins() {
   updateCoins();
-  if (selectedState == JUST_EARN_COINS) updateCoins();
+  if (selectedState_ == JUST_EARN_COINS) updateCoins();
 }
 
 }  // namespace vr::shell

@@ -1,11 +1,6 @@
-// Frame 4 of the root: the game host. It loads the package the grid chose (a shipped
-// one after the loading animation, a remote one at once with the percentage bar),
-// shows the error text and the retry button when the load fails, and hands the loaded
-// package the shell.
-#include <string>
+#include "shell/root/package_host.h"
 
 #include "platform/config/build_settings.h"
-#include "shell/clips/language_label.h"
 #include "shell/clips/popups.h"
 #include "shell/config/addresses.h"
 #include "shell/grid/grid_rules.h"
@@ -13,15 +8,9 @@
 
 namespace vr::shell {
 
-void ShellRootMc::gameHostEntry() {
-  if (auto cont = clipNamed("Titlecontinue5")) {
-    cont->setVisible(false);
-    cont->setButtonMode(true);
-    cont->setMouseChildren(false);
-    armClick(*this, "Titlecontinue5", [this] { Titlecontinuefun15(); });
-  }
-  if (auto panel = clipNamed("languagePanel")) panel->setVisible(false);
-  stop();
+void PackageHost::enter() {
+  root().languages().armInGamePanel();
+  root().stop();
   auto bar = clipNamed("LoaderBar");
   if (bar) {
     bar->setVisible(true);
@@ -32,24 +21,24 @@ void ShellRootMc::gameHostEntry() {
       b->setVisible(false);
     });
   }
-  strUrl = urlstr;
+  strUrl_ = root().grid().urlstr();
 
   PackageLoader::Options options;
-  options.runtime = runtime();
-  options.web = context_.web;
-  options.source = {context_.packageClasses, context_.strings};
-  if (context_.settings != nullptr) {
-    options.maxBytes = static_cast<std::size_t>(context_.settings->integer("load.max.bytes"));
-    options.stallTimeoutMs = static_cast<double>(context_.settings->integer("load.stall.ms"));
+  options.runtime = root().runtime();
+  options.web = context().web;
+  options.source = {context().packageClasses, context().strings};
+  if (settings() != nullptr) {
+    options.maxBytes = static_cast<std::size_t>(settings()->integer("load.max.bytes"));
+    options.stallTimeoutMs = static_cast<double>(settings()->integer("load.stall.ms"));
   }
-  options.expectedGame = state_.ssst;
+  options.expectedGame = st().ssst;
   PackageLoader::Listeners listeners;
   listeners.error = [this](const std::string&) { ErrorOnLoading(); };
   listeners.complete = [this](LoadedPackage& package) { loadComple(package); };
-  if (state_.ssst > kLastShippedGame) {
+  if (st().ssst > kLastShippedGame) {
     listeners.progress = [this](double loaded, double total) { progressListener(loaded, total); };
   }
-  loader = std::make_unique<PackageLoader>(std::move(options), std::move(listeners));
+  loader_ = std::make_unique<PackageLoader>(std::move(options), std::move(listeners));
 
   if (auto retry = clipNamed("refresBtn")) {
     retry->setVisible(false);
@@ -65,13 +54,13 @@ void ShellRootMc::gameHostEntry() {
   }
 
   auto animation = clipNamed("LoaderBar1");
-  if (state_.ssst <= kLastShippedGame) {
+  if (st().ssst <= kLastShippedGame) {
     // Shipped: the whole loading animation; the load starts on its frame 102.
     if (animation) {
       animation->setVisible(true);
       MovieClip* a = animation.get();
-      animation->addFrameScript(kLoaderStartFrame, [this] { Llod(); });
-      animation->addFrameScript(kLoaderEndFrame, [a] {
+      animation->addFrameScript(ShellRootMc::kLoaderStartFrame, [this] { Llod(); });
+      animation->addFrameScript(ShellRootMc::kLoaderEndFrame, [a] {
         a->stop();
         a->setVisible(false);
       });
@@ -88,33 +77,33 @@ void ShellRootMc::gameHostEntry() {
     if (bar) bar->setVisible(true);
     Llod();
   }
-  obj = Value::newObject();
+  obj_ = Value::newObject();
   if (auto holder = clipNamed("MC1")) holder->setVisible(true);
 }
 
-void ShellRootMc::Llod() {
-  if (loader) loader->load(strUrl);
+void PackageHost::Llod() {
+  if (loader_) loader_->load(strUrl_);
 }
 
-void ShellRootMc::progressListener(double loaded, double total) {
+void PackageHost::progressListener(double loaded, double total) {
   auto bar = clipNamed("LoaderBar");
   if (!bar || !bar->visible()) return;
   bar->gotoAndStop(progressFrame(loaded, total));
 }
 
-void ShellRootMc::ErrorOnLoading() {
+void PackageHost::ErrorOnLoading() {
   if (auto info = clipNamed("txtInfo1")) info->setVisible(true);
   if (auto text = clipNamed("loadTxt")) text->setVisible(false);
   if (auto retry = clipNamed("refresBtn")) {
     retry->setVisible(true);
     retry->setButtonMode(true);
     retry->setMouseChildren(false);
-    armClick(*this, "refresBtn", [this] { refFun(); });
+    armClick(root(), "refresBtn", [this] { refFun(); });
   }
 }
 
-void ShellRootMc::refFun() {
-  if (loader) loader->load(strUrl);
+void PackageHost::refFun() {
+  if (loader_) loader_->load(strUrl_);
   if (auto info = clipNamed("txtInfo1")) info->setVisible(false);
   if (auto retry = clipNamed("refresBtn")) {
     retry->setVisible(false);
@@ -123,14 +112,14 @@ void ShellRootMc::refFun() {
   if (auto text = clipNamed("loadTxt")) text->setVisible(true);
 }
 
-void ShellRootMc::loadComple(LoadedPackage& package) {
-  if (loader) loader->clearCompleteListener();
+void PackageHost::loadComple(LoadedPackage& package) {
+  if (loader_) loader_->clearCompleteListener();
   auto holder = clipNamed("MC1");
   if (!holder || !package.root || package.gameRoot == nullptr) return ErrorOnLoading();
-  MainRefMc = package.root;
+  MainRefMc_ = package.root;
   holder->addChild(package.root);
-  if (!obj.has("ycon")) obj.set("ycon", true);
-  package.gameRoot->getAccess(*this, obj, state_.languge);
+  if (!obj_.has("ycon")) obj_.set("ycon", true);
+  package.gameRoot->getAccess(root(), obj_, st().languge);
   // The engine's continue pop-up speaks the current language.
   if (GameEngineClip* engine = engineClip()) {
     if (auto popup = engine->clip().childClip("sharedPopup")) {
@@ -139,19 +128,25 @@ void ShellRootMc::loadComple(LoadedPackage& package) {
   }
 }
 
-bool ShellRootMc::gameLoaded() const {
+bool PackageHost::gameLoaded() const {
   auto holder = clipNamed("MC1");
-  return holder && holder->numChildren() > 0 && MainRefMc && holder->contains(MainRefMc.get());
+  return holder && holder->numChildren() > 0 && MainRefMc_ && holder->contains(MainRefMc_.get());
 }
 
-GamePackageRoot* ShellRootMc::packageRoot() const {
+GamePackageRoot* PackageHost::packageRoot() const {
   if (!gameLoaded()) return nullptr;
-  return dynamic_cast<GamePackageRoot*>(MainRefMc.get());
+  return dynamic_cast<GamePackageRoot*>(MainRefMc_.get());
 }
 
-GameEngineClip* ShellRootMc::engineClip() const {
-  GamePackageRoot* root = packageRoot();
-  return root != nullptr ? root->gameMc() : nullptr;
+GameEngineClip* PackageHost::engineClip() const {
+  GamePackageRoot* package = packageRoot();
+  return package != nullptr ? package->gameMc() : nullptr;
+}
+
+void PackageHost::removePackage() {
+  if (gameLoaded()) {
+    if (auto holder = clipNamed("MC1")) holder->removeChild(MainRefMc_.get());
+  }
 }
 
 }  // namespace vr::shell
