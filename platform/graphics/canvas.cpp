@@ -281,6 +281,12 @@ TextExtent Canvas::measureText(const TextSpec& text, double width) const {
   return impl_->texts.measure(resolved, text, impl_->languageOf(text), width);
 }
 
+double Canvas::textFit(const TextSpec& text, const Rect& box) const {
+  std::string resolved = impl_->resolve(text);
+  if (resolved.empty()) return 1;
+  return impl_->texts.place(resolved, text, impl_->languageOf(text), box).fit;
+}
+
 const std::uint8_t* Canvas::pixels() const {
   cairo_surface_flush(impl_->surface);
   return cairo_image_surface_get_data(impl_->surface);

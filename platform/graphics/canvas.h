@@ -58,6 +58,9 @@ class Canvas {
 
   // Lays `text` out in a box of `width` (0: no wrapping) and measures it.
   TextExtent measureText(const TextSpec& text, double width) const;
+  // How much smaller than its size `text` is drawn in `box` so that it stays inside:
+  // 1 when it fits as it is (also for an empty text), less when it overflows the box.
+  double textFit(const TextSpec& text, const Rect& box) const;
 
   // The pixels, cairo's ARGB32 (premultiplied, native endian), `stride` bytes a row.
   const std::uint8_t* pixels() const;

@@ -181,6 +181,7 @@ PlacedText TextLayouts::place(std::string_view text, const TextSpec& textStyle, 
   if (!wrap && boxW > 0 && logicalW > boxW) placed.scale = boxW / logicalW;
   if (boxH > 0 && inkH * placed.scale > boxH) placed.scale = boxH / inkH;
   const double k = placed.scale;
+  placed.fit = s / size * k;
 
   // Horizontally: give the layout the box width (its own when wider) so that pango
   // aligns each line in the text's direction.

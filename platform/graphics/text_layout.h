@@ -24,6 +24,9 @@ struct PlacedText {
   double x = 0;
   double y = 0;
   double scale = 1;
+  // How much smaller than its size the text is drawn (the font made smaller for a
+  // wrapped text, times `scale`): 1 when it fits its box as it is.
+  double fit = 1;
 };
 
 class TextLayouts {

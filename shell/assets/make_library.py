@@ -110,11 +110,10 @@ def clip(name, children, frames=1, labels=None, cls=None, art=None):
 
 def translated(name, key, box, size=18, bold=False, color=INK, align="center", multiline=False, cls=None,
                by_tile=False, art=None):
-    """A clip of 20 frames, one per language, each showing the text of `key`."""
-    w, h = box[2], box[3]
+    """A clip of 20 frames, one per language, each showing the text of `key` in `box`."""
     kids = []
     for k, lang in enumerate(LANGUAGES, start=1):
-        t = add("%s_%d" % (name, k), {"kind": "text", "box": [0, 0, w, h],
+        t = add("%s_%d" % (name, k), {"kind": "text", "box": list(box),
                                        "text": {"text": strings[key][lang], "size": size, "bold": bold,
                                                 "color": color, "align": align, "multiline": multiline}})
         kids.append(child(t, "txt", [k, k]))
@@ -126,10 +125,16 @@ def button_art(w, h, fill=TEAL):
     return [rrect(0, 0, w, h, min(14, h / 2), fill, "#FFFFFF", 2)]
 
 
-def label_button(name, key, w, h, size=20, fill=TEAL, cls="LanguageLabelMc_overButton", by_tile=False):
-    """A button whose caption is a translated text: the clip itself is framed by language."""
-    return translated(name, key, [0, 0, w, h], size=size, bold=True, cls=cls, by_tile=by_tile,
-                      art=button_art(w, h, fill))
+# How far a caption stays from the edges of the button or tile it is drawn on.
+PAD_X, PAD_Y = 8, 3
+
+
+def label_button(name, key, w, h, size=20, fill=TEAL, cls="LanguageLabelMc_overButton", by_tile=False,
+                 multiline=False):
+    """A button whose caption is a translated text: the clip itself is framed by language.
+    The caption keeps off the button's edges; a `multiline` one wraps onto a second line."""
+    return translated(name, key, [PAD_X, PAD_Y, w - 2 * PAD_X, h - 2 * PAD_Y], size=size, bold=True, cls=cls,
+                      by_tile=by_tile, multiline=multiline, art=button_art(w, h, fill))
 
 
 def close_button(name):
@@ -169,7 +174,7 @@ def build_popups():
     # The exit panel of the back key: three frames, one promotion each.
     translated("ExitText", "tx", [0, 0, 360, 44], size=26, bold=True, cls="LanguageLabelMc_closed")
     label_button("ExitButton", "exit_btn", 150, 50, fill=RED)
-    label_button("InstallButton", "install_breakof", 150, 50, fill=GOLD)
+    label_button("InstallButton", "install_breakof", 150, 50, size=18, fill=GOLD)
     label_button("StayButton", "enter_inside", 150, 50, fill=GREEN)
     # One of the maker's games on each frame: Tessivar2, Hollisfen, Gallowmere.
     promo = [shape("ExitPromo%d" % k, door_art(120, 110, hue_color(200 + k * 40), "#10151F") +
@@ -209,11 +214,11 @@ def build_popups():
                                                               {"frame": 24, "rotation": 345}])], frames=24)
 
     # The promotion overlay laid over a finished game.
-    translated("MoreGamesText", "mcmorebtn", [0, 0, 200, 40], size=22, bold=True, cls="LanguageLabelMc_closed")
+    translated("MoreGamesText", "mcmorebtn", [0, 0, 210, 40], size=17, bold=True, cls="LanguageLabelMc_closed")
     build_promo_links()
     clip("MoreGames", [child(shape("MoreGamesArt", [rrect(0, 0, 240, 110, 14, "#E0263148", GOLD, 3)])),
-                       child("MoreGamesText", "txt", x=20, y=2)] +
-         [child("PromoLinkMc_" + g, "link" + g, x=22 + 70 * k, y=36)
+                       child("MoreGamesText", "txt", x=15, y=2)] +
+         [child("PromoLinkMc_" + g, "link" + g, x=22 + LINK_STEP * k, y=36)
           for k, g in enumerate(["Sablecrest", "Wendlock", "Own"])])
 
 
@@ -243,9 +248,9 @@ def build_title():
     clip("TitleDoor", [child(shape("TitleDoorArt", door_art(110, 150, "#8A5A3B", "#00000000")))],
          cls="ClickThroughMc_closed")
     label_button("TitleButton", "title_btn", 240, 70, size=30, fill=GOLD, cls="FrameStopMc")
-    translated("OutNowText", "tz", [0, 0, 120, 28], size=16, bold=True, cls="LanguageLabelMc_closed")
+    translated("OutNowText", "tz", [0, 0, 112, 28], size=14, bold=True, cls="LanguageLabelMc_closed")
     clip("OutNowButton", [child(shape("OutNowArt", [rrect(-60, -50, 125, 150, 12, PANEL, GOLD, 2)])),
-                          child("OutNowText", "tz", x=-58, y=70)], cls="FrameStopMc")
+                          child("OutNowText", "tz", x=-54, y=70)], cls="FrameStopMc")
     label_button("MoreButton2", "mcmorebtn", 170, 44, size=18, fill=PANEL)
     translated("RecommendedText2", "recommendbtn", [0, 0, 300, 36], size=22, bold=True,
                cls="LanguageLabelMc_closed")
@@ -271,9 +276,10 @@ def build_languages():
     # The tiles: frame 1 not chosen, frame 2 chosen.
     for k, native in enumerate(NATIVE, start=1):
         t1 = shape("LanguageTileArt%d_1" % k, [rrect(0, 0, 140, 50, 10, PANEL, "#8090B0", 2),
-                                               text(0, 0, 140, 50, native, size=19)])
+                                               text(PAD_X, 0, 140 - 2 * PAD_X, 50, native, size=16)])
         t2 = shape("LanguageTileArt%d_2" % k, [rrect(0, 0, 140, 50, 10, GOLD, "#FFFFFF", 3),
-                                               text(0, 0, 140, 50, native, size=19, bold=True, color=NAVY)])
+                                               text(PAD_X, 0, 140 - 2 * PAD_X, 50, native, size=16, bold=True,
+                                                    color=NAVY)])
         clip("LanguageTile%d" % k, [child(t1, "", [1, 1]), child(t2, "", [2, 2])], frames=2, cls="FrameStopMc")
 
     def tiles():
@@ -331,9 +337,9 @@ def build_grid():
     sound_off = shape("SoundOffArt", [ellipse(0, 0, 54, 54, PANEL, GOLD, 3), poly([[14, 21], [22, 21], [32, 12], [32, 42], [22, 33], [14, 33]], GREY),
                                       line([[10, 44], [44, 10]], RED, 4)])
     clip("SoundButton", [child(sound_on, "", [1, 1]), child(sound_off, "", [2, 2])], frames=2, cls="FrameStopMc")
-    label_button("EarnButton", "earnbtn", 170, 48, size=18, fill=GOLD)
-    label_button("PlayButton", "playbtn", 170, 48, size=18, fill=TEAL)
-    label_button("LeaderboardButton", "mcgameSelect1", 170, 48, size=18, fill=PANEL)
+    label_button("EarnButton", "earnbtn", 170, 48, size=16, fill=GOLD, multiline=True)
+    label_button("PlayButton", "playbtn", 170, 48, size=16, fill=TEAL)
+    label_button("LeaderboardButton", "mcgameSelect1", 170, 48, size=16, fill=PANEL)
     label_button("MoreButton", "mcmorebtn", 150, 40, size=16, fill=PANEL)
     translated("RecommendedText", "recommendbtn", [0, 0, 300, 36], size=22, bold=True,
                cls="LanguageLabelMc_closed")
@@ -346,7 +352,7 @@ def build_grid():
     shape("GridArt", [rect(0, 0, W, H, NAVY), rect(0, 0, W, 58, "#141A28"), rect(0, 412, W, 68, "#141A28")])
 
     # The new-game panel, the earn-coins panel and the follow-us pop-up.
-    label_button("PlayGameButton", "play_Game", 180, 50, fill=GREEN)
+    label_button("PlayGameButton", "play_Game", 180, 50, size=18, fill=GREEN)
     clip("NewGamePanelMc", [child(backdrop_name()),
                             child(shape("NewGameArt", [rrect(80, 20, 640, 440, 16, PANEL, GOLD, 3)])),
                             child(clip("BannerHolderMc", [], cls="FrameStopMc"), "Mc", x=89, y=30),
@@ -355,7 +361,7 @@ def build_grid():
     add("PanelCoinText", {"kind": "text", "box": [0, 0, 120, 34],
                           "text": {"text": "0", "size": 24, "bold": True, "color": GOLD, "align": "left"}})
     build_earn_coins()
-    translated("FollowText", "socialPopUps", [0, 0, 300, 40], size=24, bold=True, cls="LanguageLabelMc_closed")
+    translated("FollowText", "socialPopUps", [0, 0, 300, 40], size=22, bold=True, cls="LanguageLabelMc_closed")
     social = [clip("SocialButton%d" % k, [], cls="SocialLinkMc",
                    art=[ellipse(0, 0, 56, 56, c, "#FFFFFF", 2), text(0, 0, 56, 56, l, size=26, bold=True)])
               for k, (c, l) in enumerate([("#3B5998", "f"), ("#1DA1F2", "t"), ("#DB4437", "g")], start=1)]
@@ -368,6 +374,8 @@ def build_grid():
 
 
 _promo_links_built = []
+# The width of a store link and the distance between two of them side by side.
+LINK_W, LINK_STEP = 64, 70
 
 
 def build_promo_links():
@@ -379,10 +387,11 @@ def build_promo_links():
              "Own"]
     for k, g in enumerate(games):
         label = "Vorarevir" if g == "Own" else g
-        art = [rrect(0, 0, 56, 72, 8, "#10151F", GOLD, 2),
-               rrect(12, 6, 32, 44, 4, hue_color(90 + 41 * k), "#000000", 1),
-               text(12, 10, 32, 36, label[0], size=20, bold=True),
-               text(-6, 52, 68, 18, label, size=10, bold=True)]
+        # The name stays inside the frame, off its edges.
+        art = [rrect(0, 0, LINK_W, 72, 8, "#10151F", GOLD, 2),
+               rrect(16, 6, 32, 44, 4, hue_color(90 + 41 * k), "#000000", 1),
+               text(16, 10, 32, 36, label[0], size=20, bold=True),
+               text(4, 52, LINK_W - 8, 18, label, size=9, bold=True)]
         clip("PromoLinkMc_" + g, [], cls="PromoLinkMc_" + g, art=art)
 
 
@@ -443,13 +452,13 @@ def build_earn_coins():
     digits = {"kind": "text", "box": [0, 0, 48, 32],
               "text": {"text": "", "size": 24, "bold": True, "color": INK, "align": "center"}}
     add("GiftTimerDigits", digits)
-    translated("GiftTimerLabel", "GiftTimer", [0, 0, 170, 22], size=15, cls="LanguageLabelMc_closed")
+    translated("GiftTimerLabel", "GiftTimer", [6, 0, 158, 22], size=13, cls="LanguageLabelMc_closed")
     clip("GiftTimerMc", [child(shape("GiftTimerArt", [rrect(0, 0, 170, 62, 10, "#10151F", GOLD, 2)])),
                          child("GiftTimerLabel", "", x=0, y=3),
                          child("GiftTimerDigits", "Ttxt1", x=8, y=26),
                          child("GiftTimerDigits", "Ttxt2", x=61, y=26),
                          child("GiftTimerDigits", "Ttxt3", x=114, y=26)], cls="FrameStopMc")
-    translated("GiftNoticeText", "mcGiftNotFound", [0, 0, 280, 80], size=19, multiline=True,
+    translated("GiftNoticeText", "mcGiftNotFound", [0, 0, 280, 80], size=17, multiline=True,
                cls="LanguageLabelMc_closed")
     clip("GiftNoticeMc", [child(shape("GiftNoticeArt", [rrect(0, 0, 320, 130, 14, "#7A2E25", GOLD, 3)])),
                           child("GiftNoticeText", "txt", x=20, y=24),
@@ -468,11 +477,12 @@ def build_earn_coins():
     share_tile("FacebookShareMc", "btnFBShare", "#3B5998", "f")
     share_tile("TwitterShareMc", "btnTwitterShare", "#1DA1F2", "t")
     share_tile("GoogleShareMc", "btnGoogleShare", "#DB4437", "g")
-    translated("ShareCaption", "twitterMc", [0, 0, 280, 22], size=15, cls="LanguageLabelMc_closed")
+    translated("ShareCaption", "twitterMc", [0, 0, 290, 36], size=14, multiline=True,
+               cls="LanguageLabelMc_closed")
     clip("ShareCaptionMc", [child("ShareCaption", "txt")], cls="FrameStopMc")
     translated("PanelDescription", "dtxt", [0, 0, 440, 48], size=17, multiline=True, cls="LanguageLabelMc_closed")
-    label_button("WatchVideoButton", "mcWatchVideo", 150, 52, size=16, fill=GREEN)
-    label_button("PromoCodeButton", "btnGetPromoCode", 130, 52, size=17, fill=TEAL)
+    label_button("WatchVideoButton", "mcWatchVideo", 150, 52, size=16, fill=GREEN, multiline=True)
+    label_button("PromoCodeButton", "btnGetPromoCode", 130, 52, size=16, fill=TEAL, multiline=True)
     clip("EarnCoinsMc", [child(backdrop_name()),
                          child(shape("EarnCoinsArt", [rrect(150, 60, 500, 360, 18, PANEL, GOLD, 3),
                                                       line([[330, 160], [330, 400]], "#4A5570", 2)])),
@@ -519,7 +529,7 @@ def build_host():
     translated("LoadText", "loadTxt", [0, 0, 400, 40], size=26, cls="LanguageLabelMc_closed")
     translated("LoadErrorText", "txtInfo1", [0, 0, 560, 90], size=22, multiline=True, color="#FFD0C0",
                cls="LanguageLabelMc_closed")
-    label_button("RetryButton", "refresBtn", 200, 56, size=22, fill=GOLD)
+    label_button("RetryButton", "refresBtn", 200, 56, size=22, fill=GOLD, multiline=True)
     label_button("ContinueByTile5", "Titlecontinue", 220, 60, size=24, fill=GREEN, cls="FrameStopMc", by_tile=True)
     clip("GameHolderMc", [], cls="FrameStopMc")
     shape("HostArt", [rect(0, 0, W, H, NAVY)])
@@ -543,7 +553,7 @@ def build_play_panel():
                          child(room, "", [2, 2178], x=150, y=150),
                          child("HowToText", "txt2", [2, 2178], x=150, y=70),
                          child(hand, "", [2, 2178], keys=keys)], frames=2178)
-    label_button("SkipButton", "skipbtn", 150, 48, size=20, fill=GOLD)
+    label_button("SkipButton", "skipbtn", 150, 48, size=18, fill=GOLD)
 
 
 def build_root():
@@ -559,12 +569,10 @@ def build_root():
         child("RecommendedPanel2", "panel2", [2, 2], x=140, y=160),
         child("RecommendedText2", "recommendbtn2", [2, 2], x=250, y=165),
         child("CloseButton", "mcClose12", [2, 2], x=640, y=145),
-        child("PromoLinkMc_Tessivar", "linkTessivar", [2, 2], x=20, y=402),
-        child("PromoLinkMc_Gallowmere", "linkGallowmere", [2, 2], x=82, y=402),
-        child("PromoLinkMc_Quoranth", "linkQuoranth", [2, 2], x=144, y=402),
-        child("PromoLinkMc_Pellucine", "linkPellucine", [2, 2], x=206, y=402),
-        child("PromoLinkMc_Yarrowind", "linkYarrowind", [2, 2], x=268, y=402),
-        child("PromoLinkMc_Tessivar2", "linkTessivar2", [2, 2], x=330, y=402),
+    ] + [
+        child("PromoLinkMc_" + g, "link" + g, [2, 2], x=20 + LINK_STEP * k, y=402)
+        for k, g in enumerate(["Tessivar", "Gallowmere", "Quoranth", "Pellucine", "Yarrowind", "Tessivar2"])
+    ] + [
         child("UpdatePopupMc", "UpdatePopupMc", [2, 2]),
         # frame 3: game selection
         child("GridArt", "", [3, 3]),

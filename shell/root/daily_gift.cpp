@@ -30,6 +30,17 @@ void DailyGift::giftBoxPressed() {
   }
 }
 
+void DailyGift::panelClosed() {
+  stopGiftTimer();
+  auto panel = root().coins().mcEarnCoins();
+  if (auto notice = panel ? panel->child("mcGiftNotFound") : nullptr) notice->setVisible(false);
+}
+
+bool DailyGift::panelShown() const {
+  auto panel = root().coins().mcEarnCoins();
+  return panel && panel->visible();
+}
+
 void DailyGift::stopGiftTimer() {
   if (GidT2T_ == 0) return;
   if (Runtime* rt = root().runtime()) rt->clearInterval(GidT2T_);
@@ -42,8 +53,10 @@ void DailyGift::Gifttimer() {
   if (rt == nullptr) return;
   const double now = rt->wallClockMs();
   auto startTicking = [this] {
-    // At most one countdown runs: a new one replaces the old.
+    // At most one countdown runs: a new one replaces the old. A gift credited after
+    // the panel was closed during its opening starts no ticks.
     stopGiftTimer();
+    if (!panelShown()) return;
     GiftTimerTick();
     // The tick at once may have ended the wait; then nothing is left to count.
     if (st().GofferTimeFinish) GidT2T_ = root().setInterval(1000, [this] { GiftTimerTick(); });

@@ -2,7 +2,9 @@
 // that shows the amount drawn (50, 75 or 100 coins), the coins are added, and a
 // countdown of 86401 seconds on the wall clock starts from a start time kept in the
 // settings; when it reaches zero the next gift is ready. The countdown is looked at and
-// shown only while the panel is open: a 1-second interval ticks it there.
+// shown only while the panel is open: a 1-second interval ticks it there, and nothing
+// ticks while the panel is closed (its next opening computes the countdown again from
+// the stored start time, so no time is lost).
 #pragma once
 
 #include <memory>
@@ -25,6 +27,9 @@ class DailyGift : ShellPart {
   // A press on the panel's gift box: a ready gift opens, a waiting one shows the notice
   // `mcGiftNotFound`, one that is opening takes no press.
   void giftBoxPressed();
+  // The panel closes: the countdown stops and the notice hides, so that it does not
+  // cover the box when the panel opens again.
+  void panelClosed();
 
   void Gifttimer();
   // One tick of the countdown (at once and every second).
@@ -43,6 +48,9 @@ class DailyGift : ShellPart {
   double randNo1_ = 0;  // the amount of the gift being opened
   double GetId_ = 0;    // the frame of the amount display: 1 = 50, 2 = 75, 3 = 100
   std::unique_ptr<GiftRandom> random_;
+
+  // Whether the earn-coins panel is open on the screen.
+  bool panelShown() const;
 };
 
 }  // namespace vr::shell

@@ -93,7 +93,7 @@ void EarnCoinsPanel::showCoinsPanel(bool show) {
   } else {
     if (press_ != 0) panel->removeEventListener(press_);
     press_ = 0;
-    gift.stopGiftTimer();
+    gift.panelClosed();
   }
 }
 

@@ -203,6 +203,49 @@ TEST(GiftFlow, OpeningAndClosingThePanelLeavesNoCountdownRunning) {
   EXPECT_EQ(h.root().st().GtaotalRtime, left);
 }
 
+TEST(GiftFlow, APanelClosedDuringTheOpeningTicksNothingUntilItOpensAgain) {
+  ShellHarness h;
+  start(h);
+  shell::GiftRandom random(kSeed);
+  const shell::GiftDraw drawn = shell::drawGift(random);
+  ASSERT_TRUE(h.tap("mcEarnCoins.mcGiftBox"));
+  h.frames(10);
+  ASSERT_TRUE(h.tap("mcEarnCoins.btnClose"));
+  h.frames(142);  // the opening ends unseen, and the gift is credited
+  ASSERT_EQ(boxFrame(h), 2);
+  EXPECT_EQ(h.fileObject().get("tcoin"), Value(drawn.coins));
+  const double saveTime = h.fileObject().get("GsaveTime").toNumber();
+  EXPECT_EQ(h.root().gift().GidT2T(), 0u);
+  const int writes = h.writes();
+  const double left = h.root().st().GtaotalRtime;
+  h.wait(5000);
+  EXPECT_EQ(h.root().st().GtaotalRtime, left);
+  EXPECT_EQ(h.writes(), writes);
+  // Opened again, the panel counts down from the stored start time.
+  h.clock.setWallMs(saveTime + 10 * 1000 + 500);
+  ASSERT_TRUE(openEarnCoins(h));
+  EXPECT_EQ(timer(h), (Timer{"23 :", "59 :", "50"}));
+  EXPECT_NE(h.root().gift().GidT2T(), 0u);
+  h.wait(1000);
+  EXPECT_EQ(timer(h), (Timer{"23 :", "59 :", "49"}));
+}
+
+TEST(GiftFlow, TheNoticeOfAWaitingGiftIsGoneWhenThePanelOpensAgain) {
+  ShellHarness h;
+  start(h);
+  openTheGift(h);
+  ASSERT_TRUE(h.tap("mcEarnCoins.mcGiftBox"));
+  ASSERT_TRUE(shown(h, "mcEarnCoins.mcGiftNotFound"));
+  ASSERT_TRUE(h.tap("mcEarnCoins.btnClose"));
+  // Meanwhile the next gift becomes ready: the first tap on the box opens it.
+  h.clock.moveWall(86401);
+  ASSERT_TRUE(openEarnCoins(h));
+  EXPECT_FALSE(shown(h, "mcEarnCoins.mcGiftNotFound"));
+  ASSERT_EQ(boxFrame(h), 1);
+  ASSERT_TRUE(h.tap("mcEarnCoins.mcGiftBox"));
+  EXPECT_EQ(boxFrame(h), 3);
+}
+
 TEST(GiftScreens, TheCountdownInTwoLanguages) {
   for (int tile : {1, 9}) {
     ShellHarness h;

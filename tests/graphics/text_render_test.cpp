@@ -173,6 +173,22 @@ TEST(TextInBox, TooLargeTextIsScaledDownToStayInItsBox) {
             drawnInk(latin, "english", nullptr, {20, 20, 300, 100}).count);
 }
 
+TEST(TextInBox, TheFitSaysHowMuchSmallerATextIsDrawn) {
+  Canvas canvas(10, 10);
+  TextSpec word = literal("Continue", 20);
+  const double width = canvas.measureText(word, 0).width;
+  EXPECT_EQ(canvas.textFit(word, {0, 0, width + 2, 40}), 1);
+  EXPECT_EQ(canvas.textFit(word, {0, 0, 0, 0}), 1);  // no limit
+  EXPECT_NEAR(canvas.textFit(word, {0, 0, width / 2, 40}), 0.5, 0.01);
+  EXPECT_LT(canvas.textFit(literal("Big", 80), {0, 0, 300, 30}), 0.5);
+  // A wrapped text too tall for its box is laid out at a smaller size.
+  TextSpec wrapped = literal("one two three four five six seven eight nine ten", 20);
+  wrapped.multiline = true;
+  EXPECT_EQ(canvas.textFit(wrapped, {0, 0, 120, 400}), 1);
+  EXPECT_LT(canvas.textFit(wrapped, {0, 0, 120, 40}), 1);
+  EXPECT_EQ(canvas.textFit(literal(""), {0, 0, 1, 1}), 1);
+}
+
 TEST(TextInBox, MultilineTextWrapsInsideItsBox) {
   TextSpec textStyle;
   textStyle.key = "find_the_key";
