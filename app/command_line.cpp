@@ -79,6 +79,7 @@ std::string usageText() {
          "\n"
          "Script commands:\n"
          "  tap PATH | press PATH | release PATH | drag PATH PATH\n"
+         "  (tap, press, release PATH at FX FY: a point of its box, 0 0 top left to 1 1)\n"
          "  key back | key enter | type TEXT\n"
          "  wait MS (virtual time advances MS; web transfers are polled meanwhile)\n"
          "  frames N | idle | background | foreground | clock +SECONDS | clock -SECONDS\n"

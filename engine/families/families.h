@@ -9,7 +9,8 @@
 //   PickupMc       { "item": 7, "flag": "hook_taken1", "part": "oc",
 //                    "then": { "delayMs": 300, "goto": "c" } }
 //   TakenMirrorMc  { "flag": "hook_taken1", "hideOc": false }
-//                    (hides itself once the flag is set; with "hideOc" only its `oc`)
+//                    (hides itself once the flag is set; with "hideOc" only its `oc`;
+//                    it takes no input: a tap on it reaches what lies beneath)
 //   SlotMirrorMc   { "flag": "i19_Hit" }                       or a stage plan
 //   ItemUseMc      a stage plan
 //   ClickRevealMc  a stage plan whose stages are taps on `mc` unless they say otherwise

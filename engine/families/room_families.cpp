@@ -142,6 +142,10 @@ StagePlan ExitDoorMc::readPlan(const Value& params, std::vector<std::string>& er
 }
 
 void TakenMirrorMc::init() {
+  // A far picture takes no input: a tap on it reaches what lies beneath (the way to
+  // the close-up where the item lies), never the picture or its `oc`.
+  setMouseEnabled(false);
+  setMouseChildren(false);
   std::vector<std::string> errors;
   readTakenMirror(params(), errors);
   if (errors.empty()) {

@@ -102,7 +102,8 @@ StepResult Driver::run(const Command& c) {
   };
   // The stage point a player would touch to hit the instance: the centre of its
   // bounds on the stage.
-  auto touchPoint = [&](const std::string& path, Point& at, std::string& why) -> bool {
+  auto touchPoint = [&](const std::string& path, Point& at, std::string& why, double fx = 0.5,
+                        double fy = 0.5) -> bool {
     DisplayObject* obj = lookUp(path, why);
     if (obj == nullptr) return false;
     if (!obj->displayed()) {
@@ -114,9 +115,9 @@ StepResult Driver::run(const Command& c) {
       why = "instance " + quoted(path) + " has no size to touch";
       return false;
     }
-    at = {b.x + b.w / 2, b.y + b.h / 2};
+    at = {b.x + b.w * fx, b.y + b.h * fy};
     if (at.x < 0 || at.y < 0 || at.x > Stage::kWidth || at.y > Stage::kHeight) {
-      why = "instance " + quoted(path) + " lies outside the stage (its centre is at " + formatNumber(at.x) + ", " +
+      why = "instance " + quoted(path) + " lies outside the stage (the point touched is at " + formatNumber(at.x) + ", " +
             formatNumber(at.y) + ")";
       return false;
     }
@@ -130,7 +131,7 @@ StepResult Driver::run(const Command& c) {
     case Op::Press:
     case Op::Release: {
       Point at;
-      if (!touchPoint(c.args[0], at, why)) return fail(why);
+      if (!touchPoint(c.args[0], at, why, c.atX, c.atY)) return fail(why);
       stage.pointerMove(at);
       if (c.op != Op::Release) stage.pointerDown(at);
       if (c.op != Op::Press) stage.pointerUp(at);

@@ -1,5 +1,7 @@
 #include "platform/headless/script_command.h"
 
+#include <cstdlib>
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -29,6 +31,15 @@ std::string_view nextWord(std::string_view& rest) {
   std::string_view word = rest.substr(0, n);
   rest = trim(rest.substr(n));
   return word;
+}
+
+// A number from 0 to 1, written plainly ("0.25", "1").
+bool parseFraction(const std::string& word, double& out) {
+  char* end = nullptr;
+  double v = std::strtod(word.c_str(), &end);
+  if (word.empty() || end == nullptr || *end != '\0' || !(v >= 0 && v <= 1)) return false;
+  out = v;
+  return true;
 }
 
 std::vector<std::string> words(std::string_view rest) {
@@ -148,7 +159,15 @@ ParsedLine parseLine(std::string_view text, int lineNumber) {
     case Op::Tap:
     case Op::Press:
     case Op::Release:
-      if (w.size() != 1) return fail(usage + "one PATH");
+      if (w.size() == 4 && w[1] == "at") {
+        double fx = 0, fy = 0;
+        if (!parseFraction(w[2], fx) || !parseFraction(w[3], fy))
+          return fail(usage + "\"at FX FY\" with fractions from 0 to 1");
+        c.atX = fx;
+        c.atY = fy;
+        w.resize(1);
+      }
+      if (w.size() != 1) return fail(usage + "one PATH, and optionally \"at FX FY\"");
       c.args = w;
       break;
     case Op::Drag:

@@ -1,8 +1,10 @@
 // The commands of a driver script, one a line, and their parser. A script plays the
 // app as a player would: taps, drags and keys go through the normal input path.
 //
-//   tap PATH                 press and release at the centre of the instance
-//   press PATH / release PATH
+//   tap PATH [at FX FY]      press and release at the centre of the instance, or at the
+//                            point FX, FY of its box (fractions: 0 0 its top left,
+//                            1 1 its bottom right), as on a scrollbar's track
+//   press PATH / release PATH  (also with "at FX FY")
 //   drag PATH PATH           press on the first, move in steps to the second, release
 //   key back | key enter
 //   type TEXT                text input for the focused input field
@@ -51,6 +53,8 @@ struct Command {
   std::int64_t count = 0;  // wait: milliseconds; frames: ticks
   double seconds = 0;      // clock: signed seconds
   KeyName key = KeyName::Back;
+  // tap, press, release: where in the instance's box (fractions; centre by default).
+  double atX = 0.5, atY = 0.5;
 };
 
 // The outcome of parsing one line: a command, nothing (blank or comment), or an error.

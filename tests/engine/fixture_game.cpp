@@ -1,5 +1,7 @@
 #include "fixture_game.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 #include "engine/families/families.h"
 #include "platform/display/class_registry.h"
 #include "platform/display/path_lookup.h"
+#include "platform/display/scrollbar.h"
 #include "platform/display/stage.h"
 #include "platform/package/package_file.h"
 
@@ -127,10 +130,42 @@ bool FixtureGame::tap(const std::string& path) {
   return tapAt(centre(path));
 }
 
+bool FixtureGame::scrollToSlot(int k) {
+  // The column shows five slots at a time: the scrollbar's thumb is dragged so that
+  // slot k comes to the middle of the column, as a player scrolls.
+  auto* slot = at("mcContent.mcContainer.i" + std::to_string(k));
+  auto* column = slot != nullptr ? slot->parent() : nullptr;
+  auto* bar = dynamic_cast<Scrollbar*>(at("mcScrollbar"));
+  if (column == nullptr || bar == nullptr || !bar->displayed()) return false;
+  const double window = bar->trackHeight(), thumb = bar->thumbHeight();
+  double d = column->height() - window;
+  if (d <= 0) return true;
+  double ratio = std::clamp((slot->y() - window / 2) / d, 0.0, 1.0);
+  double from = (bar->ratio() * (window - thumb) + thumb / 2) / window;
+  double to = (ratio * (window - thumb) + thumb / 2) / window;
+  Rect b = bar->getBounds(nullptr);
+  if (recording) {
+    char line[160];
+    std::snprintf(line, sizeof line, "press *.mcScrollbar at 0.5 %.4f", from);
+    recording->push_back(line);
+    std::snprintf(line, sizeof line, "release *.mcScrollbar at 0.5 %.4f", to);
+    recording->push_back(line);
+  }
+  Point p0{b.x + b.w / 2, b.y + b.h * from}, p1{b.x + b.w / 2, b.y + b.h * to};
+  stage().pointerMove(p0);
+  stage().pointerDown(p0);
+  stage().pointerMove(p1);
+  stage().pointerUp(p1);
+  wait(600);
+  return true;
+}
+
 bool FixtureGame::pressSlot(int k) {
   std::string path = "mcContent.mcContainer.i" + std::to_string(k);
   DisplayObject* obj = at(path);
   if (obj == nullptr || !obj->displayed()) return false;
+  Point c = centre(path);
+  if (c.y < 45 + 34 || c.y > 45 + 410 - 34) scrollToSlot(k);
   Point p = centre(path);
   if (recording) recording->push_back("tap *.mcContainer.i" + std::to_string(k));
   stage().pointerMove(p);

@@ -51,6 +51,8 @@ class FixtureGame {
   // Drags the icon of inventory slot k onto the instance at `path`.
   bool dragSlot(int k, const std::string& path);
   bool pressSlot(int k);
+  // Scrolls the inventory column (a press on the scrollbar's track) so that slot k shows.
+  bool scrollToSlot(int k);
   void releaseAt(Point p);
   Point centre(const std::string& path);
   // Virtual time passes; with `onFrame` set, frame by frame, calling it after each.

@@ -52,6 +52,7 @@ TEST(ScriptCommand, GoodLines) {
   for (const Case& c : cases) {
     ParsedLine p = parseLine(c.line, 7);
     ASSERT_EQ(p.kind, ParsedLine::Kind::Command) << c.line << ": " << p.error;
+    EXPECT_DOUBLE_EQ(p.command.atX, 0.5) << c.line;
     EXPECT_EQ(p.command.op, c.op) << c.line;
     EXPECT_EQ(p.command.line, 7);
     EXPECT_EQ(p.command.args, c.args) << c.line;
@@ -67,6 +68,18 @@ TEST(ScriptCommand, BlankAndCommentLinesAreNothing) {
     EXPECT_EQ(parseLine(line, 1).kind, ParsedLine::Kind::Nothing) << '"' << line << '"';
 }
 
+TEST(ScriptCommand, ATapMayNameAPointOfTheInstance) {
+  ParsedLine p = parseLine("tap *.mcScrollbar at 0.5 0.1", 3);
+  ASSERT_EQ(p.kind, ParsedLine::Kind::Command) << p.error;
+  EXPECT_EQ(p.command.args, (Args{"*.mcScrollbar"}));
+  EXPECT_DOUBLE_EQ(p.command.atX, 0.5);
+  EXPECT_DOUBLE_EQ(p.command.atY, 0.1);
+  ParsedLine r = parseLine("release a at 1 0", 3);
+  ASSERT_EQ(r.kind, ParsedLine::Kind::Command) << r.error;
+  EXPECT_DOUBLE_EQ(r.command.atX, 1.0);
+  EXPECT_DOUBLE_EQ(r.command.atY, 0.0);
+}
+
 TEST(ScriptCommand, BadLinesSayWhyAndNameTheirLine) {
   struct Case {
     const char* line;
@@ -77,6 +90,9 @@ TEST(ScriptCommand, BadLinesSayWhyAndNameTheirLine) {
       {"TAP x", "unknown command"},
       {"tap", "tap takes one PATH"},
       {"tap a b", "tap takes one PATH"},
+      {"tap a at 0.5", "one PATH, and optionally \"at FX FY\""},
+      {"tap a at 0.5 1.5", "\"at FX FY\" with fractions from 0 to 1"},
+      {"press a at x 0", "fractions from 0 to 1"},
       {"drag a", "two PATHs"},
       {"key", "back or enter"},
       {"key space", "unknown key \"space\""},
