@@ -179,6 +179,8 @@ void FixtureGame::releaseAt(Point p) {
 }
 
 bool FixtureGame::dragSlot(int k, const std::string& path) {
+  Point from0 = centre("mcContent.mcContainer.i" + std::to_string(k));
+  if (from0.y < 45 + 34 || from0.y > 45 + 410 - 34) scrollToSlot(k);
   Point to = centre(path);
   std::vector<std::string>* rec = recording;
   recording = nullptr;
