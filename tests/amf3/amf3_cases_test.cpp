@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/amf3/amf3.h"
+#include "tests/support/amf3_bytes.h"
 #include "tests/support/value_graph.h"
 
 namespace vr {
@@ -81,29 +82,12 @@ Bytes unfoldingStrings() {
   return b;
 }
 
-void u29(Bytes& b, std::uint32_t n) {
-  if (n < 0x80) {
-    b.push_back(static_cast<std::uint8_t>(n));
-  } else if (n < 0x4000) {
-    b.push_back(static_cast<std::uint8_t>((n >> 7) | 0x80));
-    b.push_back(static_cast<std::uint8_t>(n & 0x7F));
-  } else {
-    b.push_back(static_cast<std::uint8_t>((n >> 14) | 0x80));
-    b.push_back(static_cast<std::uint8_t>(((n >> 7) & 0x7F) | 0x80));
-    b.push_back(static_cast<std::uint8_t>(n & 0x7F));
-  }
-}
+using test::appendU29;
 
-// An array of `n` arrays (object-table entries 1..n); the first is empty and each
-// other one holds a reference to the one before it. The whole is n + 1 deep.
+// An array of `n` arrays (object-table entries 1..n), each holding the one before.
 Bytes referenceChain(int n) {
-  Bytes b = {0x09};
-  u29(b, static_cast<std::uint32_t>(n) << 1 | 1);
-  b.insert(b.end(), {0x01, 0x09, 0x01, 0x01});
-  for (int i = 1; i < n; ++i) {
-    b.insert(b.end(), {0x09, 0x03, 0x01, 0x09});
-    u29(b, static_cast<std::uint32_t>(i) << 1);
-  }
+  Bytes b;
+  test::appendReferenceChain(b, 0, static_cast<std::uint32_t>(n));
   return b;
 }
 
@@ -127,7 +111,7 @@ Bytes sharedLevels(int levels) {
   // Unwinding: each level's second element names the level just read.
   for (int i = levels - 1; i > 0; --i) {
     b.push_back(0x09);
-    u29(b, static_cast<std::uint32_t>(i) << 1);
+    appendU29(b, static_cast<std::uint32_t>(i) << 1);
   }
   return b;
 }

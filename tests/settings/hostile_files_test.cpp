@@ -13,20 +13,17 @@
 #include "platform/storage/private_storage.h"
 #include "tests/screen_support/script_run.h"
 #include "tests/storage/temp_dir.h"
+#include "tests/support/amf3_bytes.h"
 
 namespace vr {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = test::Amf3Bytes;
 
 constexpr const char* kFile = "Vorarevir.conf";
 
-void u29(Bytes& b, std::uint32_t n) {
-  if (n >= 0x4000) b.push_back(static_cast<std::uint8_t>((n >> 14) | 0x80));
-  if (n >= 0x80) b.push_back(static_cast<std::uint8_t>(((n >> 7) & 0x7F) | 0x80));
-  b.push_back(static_cast<std::uint8_t>(n & 0x7F));
-}
+const auto u29 = test::appendU29;
 
 // A member key of fewer than 64 bytes, inline.
 void key(Bytes& b, const std::string& k) {
@@ -45,17 +42,7 @@ void reference(Bytes& b, std::uint32_t index) {
   u29(b, index << 1);
 }
 
-// An array of `n` arrays, the first empty and each other holding a reference to the
-// one before: n + 1 deep, written flat. `first` is the array's object-table index.
-void chain(Bytes& b, std::uint32_t first, std::uint32_t n) {
-  b.push_back(0x09);
-  u29(b, n << 1 | 1);
-  b.insert(b.end(), {0x01, 0x09, 0x01, 0x01});
-  for (std::uint32_t i = 1; i < n; ++i) {
-    b.insert(b.end(), {0x09, 0x03, 0x01, 0x09});
-    u29(b, (first + i) << 1);
-  }
-}
+const auto chain = test::appendReferenceChain;
 
 // {tcoin: 5, newGift: true, ...members}: the settings object is table entry 0.
 Bytes settings(const std::function<void(Bytes&)>& members) {
@@ -97,7 +84,12 @@ void putBytes(const fs::path& dir, const Bytes& bytes) {
 const std::vector<Case>& cases() {
   static const std::vector<Case> table = {
       {"ChainAtTheTop",
-       [](const fs::path& d) { putBytes(d, settings([](Bytes& b) { key(b, "chain"), chain(b, 1, 100000); })); }},
+       [](const fs::path& d) {
+         putBytes(d, settings([](Bytes& b) {
+                    key(b, "chain");
+                    chain(b, 1, 100000);
+                  }));
+       }},
       {"ChainInAGameRecord", [](const fs::path& d) { putBytes(d, withRecord([](Bytes& b) { chain(b, 2, 100000); })); }},
       {"ChainJustPastTheBound",
        // The record and the settings object add two: 255 + 2 + 1 = 258 deep.
@@ -105,7 +97,12 @@ const std::vector<Case>& cases() {
       {"ChainWithinTheBound", [](const fs::path& d) { putBytes(d, withRecord([](Bytes& b) { chain(b, 2, 200); })); },
        true},
       {"SettingsHoldingThemselves",
-       [](const fs::path& d) { putBytes(d, settings([](Bytes& b) { key(b, "self"), reference(b, 0); })); }},
+       [](const fs::path& d) {
+         putBytes(d, settings([](Bytes& b) {
+                    key(b, "self");
+                    reference(b, 0);
+                  }));
+       }},
       {"RecordHoldingItself", [](const fs::path& d) { putBytes(d, withRecord([](Bytes& b) { reference(b, 1); })); }},
       {"RecordHoldingTheSettings",
        [](const fs::path& d) { putBytes(d, withRecord([](Bytes& b) { reference(b, 0); })); }},
