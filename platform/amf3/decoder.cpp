@@ -2,15 +2,21 @@
 //
 // Every length and reference is checked against the bytes left and the tables read
 // so far before anything is allocated; strings in the string table are views into
-// the input, so only the strings that end up in the value are copied. Every array
-// and object made is also in the object table, which lets a failed read break any
-// cycle it built before it lets go of the pieces.
+// the input, so only the strings that end up in the value are copied.
+//
+// The graph read is bounded however it is built. Each entry of the object table
+// carries its height (the longest chain of arrays and objects from it, references
+// included) once it is read whole, and "open" while its members are being read. A
+// reference to an open entry names an array or object that holds it: a cycle, which
+// is refused. A reference to a whole entry lends the reader its height, so a chain of
+// references cannot build a graph deeper than the limit either. Every value returned
+// is therefore acyclic and at most `maxDepth` deep, and so is every walk over it.
 
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string_view>
-#include <unordered_set>
 
 #include "platform/amf3/amf3.h"
 #include "platform/amf3/markers.h"
@@ -19,6 +25,8 @@ namespace vr::amf3 {
 namespace {
 
 constexpr std::size_t kMinCopiedTextBudget = std::size_t{1} << 20;
+// The height of an object-table entry whose members are still being read.
+constexpr std::uint32_t kOpen = std::numeric_limits<std::uint32_t>::max();
 
 class Decoder {
  public:
@@ -41,11 +49,7 @@ class Decoder {
         fail("trailing bytes after the value: " + std::to_string(static_cast<std::size_t>(end_ - p_)));
       }
     }
-    if (ok) {
-      if (replacedMembers_) releaseUnreached(root);
-      return root;
-    }
-    releaseCycles();
+    if (ok) return root;
     if (error) *error = std::move(error_);
     return std::nullopt;
   }
@@ -148,19 +152,49 @@ class Decoder {
   bool objectHeader(Value& out, std::optional<std::uint32_t>& inlineBits) {
     bool reference = false;
     std::uint32_t bits = 0;
+    const std::size_t at = offset();
     if (!tableHeader("object", objects_.size(), reference, bits)) return false;
     if (reference) {
+      if (heights_[bits] == kOpen) {
+        return failAt(at,
+                      "object reference " + std::to_string(bits) + " names an array or object that holds it (a cycle)");
+      }
       out = objects_[bits];
+      height_ = heights_[bits];
     } else {
       inlineBits = bits;
     }
     return true;
   }
 
+  bool tooDeep() { return fail("arrays and objects nest deeper than " + std::to_string(limits_.maxDepth)); }
+
+  // Inline nesting, checked on the way down so that reading never recurses further.
   bool enter() {
-    if (++depth_ > limits_.maxDepth) {
-      return fail("arrays and objects nest deeper than " + std::to_string(limits_.maxDepth));
-    }
+    if (++depth_ > limits_.maxDepth) return tooDeep();
+    return true;
+  }
+
+  // Numbers a new object-table entry; an array or object stays open until closed.
+  std::size_t addEntry(Value v, std::uint32_t height) {
+    objects_.push_back(std::move(v));
+    heights_.push_back(height);
+    return objects_.size() - 1;
+  }
+
+  // Ends the array or object at `entry`, whose deepest member is `deepest` high.
+  bool close(std::size_t entry, std::uint32_t deepest) {
+    const std::uint32_t height = deepest + 1;
+    if (height > limits_.maxDepth) return tooDeep();
+    heights_[entry] = height;
+    height_ = height;
+    return true;
+  }
+
+  // Reads a member and keeps the height of the deepest one in `deepest`.
+  bool member(Value& v, std::uint32_t& deepest) {
+    if (!value(v)) return false;
+    if (height_ > deepest) deepest = height_;
     return true;
   }
 
@@ -168,6 +202,7 @@ class Decoder {
     if (p_ == end_) return truncated();
     const std::size_t at = offset();
     const auto m = static_cast<Marker>(*p_++);
+    height_ = 0;
     switch (m) {
       case Marker::Undefined:
         out = Value();
@@ -233,7 +268,7 @@ class Decoder {
     double ms = 0;
     if (!doubleBits(ms)) return false;
     out = Value(Date{ms});
-    objects_.push_back(out);
+    addEntry(out, 0);
     return true;
   }
 
@@ -247,7 +282,7 @@ class Decoder {
     }
     out = Value::newByteArray(std::vector<std::uint8_t>(p_, p_ + *length));
     p_ += *length;
-    objects_.push_back(out);
+    addEntry(out, 0);
     return true;
   }
 
@@ -258,15 +293,16 @@ class Decoder {
     if (!dense) return true;
     auto a = std::make_shared<Array>();
     out = Value(a);
-    objects_.push_back(out);
+    const std::size_t entry = addEntry(out, kOpen);
     if (!enter()) return false;
+    std::uint32_t deepest = 0;
     for (;;) {
       std::string_view k;
       if (!key(k)) return false;
       if (k.empty()) break;
       Value v;
-      if (!value(v)) return false;
-      setMember(a->keyed, k, std::move(v));
+      if (!member(v, deepest)) return false;
+      a->keyed.set(k, std::move(v));
     }
     // Every element takes at least one byte.
     if (*dense > remaining()) {
@@ -274,10 +310,10 @@ class Decoder {
     }
     a->dense.resize(*dense);
     for (Value& v : a->dense) {
-      if (!value(v)) return false;
+      if (!member(v, deepest)) return false;
     }
     --depth_;
-    return true;
+    return close(entry, deepest);
   }
 
   bool object(Value& out) {
@@ -313,8 +349,9 @@ class Decoder {
     }
     auto o = std::make_shared<Object>();
     out = Value(o);
-    objects_.push_back(out);
+    const std::size_t entry = addEntry(out, kOpen);
     if (!enter()) return false;
+    std::uint32_t deepest = 0;
     // traits_ may grow while members are read, so the traits are named by index. The
     // members are gathered first, so that the object is given its size once; the
     // gathering list of each depth is kept for the next object there (named by index:
@@ -327,7 +364,7 @@ class Decoder {
       const std::string_view name = traits_[traitsIndex].sealed[i];
       if (!charge(name.size())) return false;
       Value v;
-      if (!value(v)) return false;
+      if (!member(v, deepest)) return false;
       pending_[d].emplace_back(name, std::move(v));
     }
     if (traits_[traitsIndex].dynamic) {
@@ -336,15 +373,16 @@ class Decoder {
         if (!key(k)) return false;
         if (k.empty()) break;
         Value v;
-        if (!value(v)) return false;
+        if (!member(v, deepest)) return false;
         pending_[d].emplace_back(k, std::move(v));
       }
     }
+    // A key met twice keeps the last value.
     o->reserve(pending_[d].size());
-    for (auto& [k, v] : pending_[d]) setMember(*o, k, std::move(v));
+    for (auto& [k, v] : pending_[d]) o->set(k, std::move(v));
     pending_[d].clear();
     --depth_;
-    return true;
+    return close(entry, deepest);
   }
 
   // Vectors of int, uint and double become arrays of numbers; an element that the
@@ -362,7 +400,7 @@ class Decoder {
     }
     auto a = std::make_shared<Array>();
     out = Value(a);
-    objects_.push_back(out);
+    const std::size_t entry = addEntry(out, kOpen);
     a->dense.resize(*count);
     for (Value& v : a->dense) {
       if (m == Marker::VectorDouble) {
@@ -377,7 +415,7 @@ class Decoder {
         v = i >= kIntegerMin && i <= kIntegerMax ? Value(i) : Value(static_cast<double>(i));
       }
     }
-    return true;
+    return close(entry, 0);
   }
 
   // A vector of objects becomes an array; its element type name is dropped.
@@ -396,62 +434,15 @@ class Decoder {
     }
     auto a = std::make_shared<Array>();
     out = Value(a);
-    objects_.push_back(out);
+    const std::size_t entry = addEntry(out, kOpen);
     if (!enter()) return false;
+    std::uint32_t deepest = 0;
     a->dense.resize(*count);
     for (Value& v : a->dense) {
-      if (!value(v)) return false;
+      if (!member(v, deepest)) return false;
     }
     --depth_;
-    return true;
-  }
-
-  // A key met twice in one object keeps the last value; the first may have been an
-  // object that is now reached from nowhere but the object table.
-  void setMember(Object& o, std::string_view k, Value v) {
-    const std::size_t before = o.size();
-    o.set(k, std::move(v));
-    if (o.size() == before) replacedMembers_ = true;
-  }
-
-  // After a read in which a member was replaced: empties the arrays and objects that
-  // the value read does not reach, so that a cycle among them does not outlive it.
-  void releaseUnreached(const Value& root) {
-    std::unordered_set<const void*> reached;
-    std::vector<Value> todo{root};
-    while (!todo.empty()) {
-      const Value v = std::move(todo.back());
-      todo.pop_back();
-      if (!v.isObject() && !v.isArray()) continue;
-      if (!reached.insert(node(v)).second) continue;
-      const Object& members = v.isObject() ? v.object() : v.array().keyed;
-      for (const auto& [k, child] : members) todo.push_back(child);
-      if (v.isArray()) todo.insert(todo.end(), v.array().dense.begin(), v.array().dense.end());
-    }
-    for (Value& v : objects_) {
-      if ((v.isObject() || v.isArray()) && !reached.count(node(v))) clearContainer(v);
-    }
-  }
-
-  static const void* node(const Value& v) {
-    return v.isObject() ? static_cast<const void*>(v.objectPtr().get()) : static_cast<const void*>(v.arrayPtr().get());
-  }
-
-  static void clearContainer(const Value& v) {
-    if (v.isObject()) {
-      v.object().clear();
-    } else {
-      v.array().dense.clear();
-      v.array().keyed.clear();
-    }
-  }
-
-  // After a failed read: empties every array and object made, so that no cycle among
-  // them outlives the read.
-  void releaseCycles() {
-    for (Value& v : objects_) {
-      if (v.isObject() || v.isArray()) clearContainer(v);
-    }
+    return close(entry, deepest);
   }
 
   const std::uint8_t* begin_;
@@ -460,12 +451,13 @@ class Decoder {
   const DecodeLimits& limits_;
   std::vector<std::string_view> strings_;
   std::vector<Value> objects_;
+  std::vector<std::uint32_t> heights_;  // of each object-table entry, or kOpen
   std::vector<Traits> traits_;
   std::vector<std::vector<std::pair<std::string_view, Value>>> pending_;
   std::size_t depth_ = 0;
+  std::uint32_t height_ = 0;  // of the value read last
   std::size_t copiedText_ = 0;
   std::size_t copiedTextBudget_ = 0;
-  bool replacedMembers_ = false;
   std::string error_;
 };
 

@@ -5,10 +5,18 @@
 // byte arrays) by their address. Dates take a slot in the object table too, as readers
 // count them, but being values they are always written inline. Of the traits table
 // only one entry is ever referenced: the traits of an anonymous dynamic object.
+//
+// The encoder refuses what the decoder would: each object-table entry carries its
+// height once written (open while its members are written), so a reference to an
+// open entry is a cycle, and a graph deeper than kMaxDepth, inline or through
+// references, is refused too. Its own recursion therefore never goes deeper either.
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -50,58 +58,68 @@ std::size_t hashText(std::string_view s) {
 struct Tables {
   IndexMap<std::string_view> strings;
   IndexMap<const void*> objects;
+  std::vector<std::uint32_t> heights;  // of each object-table entry, or kOpen
   std::unordered_map<std::size_t, std::vector<std::pair<const char*, std::uint32_t>>> longStrings;
 
   void clear() {
     strings.clear();
     objects.clear();
+    heights.clear();
     longStrings.clear();
   }
 };
 
+// The height of an object-table entry whose members are still being written.
+constexpr std::uint32_t kOpen = std::numeric_limits<std::uint32_t>::max();
+
 class Encoder {
  public:
   Encoder(std::vector<std::uint8_t>& out, Tables& tables)
-      : out_(out), strings_(tables.strings), objects_(tables.objects), longStrings_(tables.longStrings) {}
+      : out_(out),
+        strings_(tables.strings),
+        objects_(tables.objects),
+        heights_(tables.heights),
+        longStrings_(tables.longStrings) {}
 
-  void value(const Value& v) {
+  // Writes `v`; returns its height (0 for anything but an array or object).
+  std::uint32_t value(const Value& v) {
     switch (v.type()) {
       case Value::Type::Undefined:
         marker(Marker::Undefined);
-        return;
+        return 0;
       case Value::Type::Null:
         marker(Marker::Null);
-        return;
+        return 0;
       case Value::Type::Boolean:
         marker(v.asBool() ? Marker::True : Marker::False);
-        return;
+        return 0;
       case Value::Type::Integer:
         integer(v.asInteger());
-        return;
+        return 0;
       case Value::Type::Double:
         marker(Marker::Double);
         doubleBits(v.asDouble());
-        return;
+        return 0;
       case Value::Type::String:
         marker(Marker::String);
         string(v.asString());
-        return;
+        return 0;
       case Value::Type::Date:
         marker(Marker::Date);
         ++objectCount_;
+        heights_.push_back(0);
         u29(1);
         doubleBits(v.asDate().ms);
-        return;
+        return 0;
       case Value::Type::ByteArray:
         byteArray(v.byteArrayPtr().get());
-        return;
+        return 0;
       case Value::Type::Array:
-        array(v.arrayPtr().get());
-        return;
+        return array(v.arrayPtr().get());
       case Value::Type::Object:
-        object(v.objectPtr().get());
-        return;
+        return object(v.objectPtr().get());
     }
+    return 0;
   }
 
  private:
@@ -178,11 +196,12 @@ class Encoder {
                 reinterpret_cast<const std::uint8_t*>(s.data()) + s.size());
   }
 
-  // Writes the reference and returns true when `p` was written before; otherwise
-  // numbers it in the object table and returns false.
-  bool objectReference(const void* p) {
+  // Writes the reference and returns true when `p` was written before (its height in
+  // `height`); otherwise numbers it in the object table with `height` and returns false.
+  bool objectReference(const void* p, std::uint32_t& height) {
     if (objectCount_ > kLengthMax) {
       ++objectCount_;
+      heights_.push_back(height);
       return false;
     }
     // Addresses are aligned and close together: the multiply spreads them over the
@@ -191,36 +210,67 @@ class Encoder {
     hash ^= hash >> 32;
     const std::uint32_t earlier = objects_.findOrAdd(p, hash, objectCount_);
     if (earlier != IndexMap<const void*>::kAdded) {
+      if (heights_[earlier] == kOpen) throw std::invalid_argument("an array or object that holds itself (a cycle)");
+      height = heights_[earlier];
       u29(earlier << 1);
       return true;
     }
     ++objectCount_;
+    heights_.push_back(height);
     return false;
+  }
+
+  // Inline nesting, checked on the way down so that writing never recurses further.
+  void enter() {
+    if (++depth_ > kMaxDepth) tooDeep();
+  }
+
+  [[noreturn]] static void tooDeep() {
+    throw std::invalid_argument("arrays and objects nest deeper than " + std::to_string(kMaxDepth));
+  }
+
+  // Ends the array or object numbered `entry`, whose deepest member is `deepest` high.
+  std::uint32_t close(std::uint32_t entry, std::uint32_t deepest) {
+    --depth_;
+    const std::uint32_t height = deepest + 1;
+    if (height > kMaxDepth) tooDeep();
+    heights_[entry] = height;
+    return height;
   }
 
   void byteArray(const std::vector<std::uint8_t>* bytes) {
     marker(Marker::ByteArray);
-    if (objectReference(bytes)) return;
+    std::uint32_t height = 0;
+    if (objectReference(bytes, height)) return;
     u29((checkedLength(bytes->size(), "byte array") << 1) | 1);
     out_.insert(out_.end(), bytes->begin(), bytes->end());
   }
 
-  void array(const Array* a) {
+  std::uint32_t array(const Array* a) {
     marker(Marker::Array);
-    if (objectReference(a)) return;
+    const std::uint32_t entry = objectCount_;
+    std::uint32_t height = kOpen;
+    if (objectReference(a, height)) return height;
+    enter();
     u29((checkedLength(a->dense.size(), "array") << 1) | 1);
+    std::uint32_t deepest = 0;
     for (const auto& [key, v] : a->keyed) {
       if (key.empty()) throw std::invalid_argument("array with an empty key cannot be written in AMF 3");
       string(key);
-      value(v);
+      deepest = std::max(deepest, value(v));
     }
     u29(1);
-    for (const Value& v : a->dense) value(v);
+    for (const Value& v : a->dense) deepest = std::max(deepest, value(v));
+    return close(entry, deepest);
   }
 
-  void object(const Object* o) {
+  std::uint32_t object(const Object* o) {
     marker(Marker::Object);
-    if (objectReference(o)) return;
+    const std::uint32_t entry = objectCount_;
+    std::uint32_t height = kOpen;
+    if (objectReference(o, height)) return height;
+    enter();
+    std::uint32_t deepest = 0;
     const auto& entries = o->entries();
     // An empty key would end the dynamic members early, so the members up to the last
     // empty key are written as sealed members of inline traits of their own.
@@ -241,23 +291,26 @@ class Encoder {
       u29((checkedLength(sealed, "object") << kSealedCountShift) | kObjectInline | kTraitsInline | kTraitsDynamic);
       u29(1);
       for (std::size_t i = 0; i < sealed; ++i) string(entries[i].first);
-      for (std::size_t i = 0; i < sealed; ++i) value(entries[i].second);
+      for (std::size_t i = 0; i < sealed; ++i) deepest = std::max(deepest, value(entries[i].second));
     }
     for (std::size_t i = sealed; i < entries.size(); ++i) {
       string(entries[i].first);
-      value(entries[i].second);
+      deepest = std::max(deepest, value(entries[i].second));
     }
     u29(1);  // end of dynamic members
+    return close(entry, deepest);
   }
 
   std::vector<std::uint8_t>& out_;
   IndexMap<std::string_view>& strings_;
   IndexMap<const void*>& objects_;
+  std::vector<std::uint32_t>& heights_;
   std::unordered_map<std::size_t, std::vector<std::pair<const char*, std::uint32_t>>>& longStrings_;
   std::uint32_t stringCount_ = 0;
   std::uint32_t objectCount_ = 0;
   std::int32_t traitCount_ = 0;
   std::int32_t anonymousTraits_ = -1;
+  std::size_t depth_ = 0;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace vr {
@@ -44,54 +46,80 @@ Value fromJson(const json& j, int depth) {
   }
 }
 
-// Objects and arrays being written: one met again inside itself is a cycle.
-using OpenSet = std::unordered_set<const void*>;
-
-json toJson(const Value& v, OpenSet& open, int depth) {
-  if (depth > kJsonMaxDepth) return nullptr;
-  switch (v.type()) {
-    case Value::Type::Undefined:
-    case Value::Type::Null:
-      return nullptr;
-    case Value::Type::Boolean:
-      return v.asBool();
-    case Value::Type::Integer:
-      return v.asInteger();
-    case Value::Type::Double:
-      return std::isfinite(v.asDouble()) ? json(v.asDouble()) : json(nullptr);
-    case Value::Type::String:
-      return v.asString();
-    case Value::Type::Date:
-      return json{{"date", v.asDate().ms}};
-    case Value::Type::ByteArray:
-      return json{{"bytes", v.byteArray().size()}};
-    case Value::Type::Array: {
-      const void* key = v.arrayPtr().get();
-      if (!open.insert(key).second) return "[circular]";
-      const Array& a = v.array();
-      json out;
-      if (a.keyed.empty()) {
-        out = json::array();
-        for (const Value& e : a.dense) out.push_back(toJson(e, open, depth + 1));
-      } else {
-        out = json::object();
-        for (std::size_t i = 0; i < a.dense.size(); ++i) out[std::to_string(i)] = toJson(a.dense[i], open, depth + 1);
-        for (const auto& [k, e] : a.keyed) out[k] = toJson(e, open, depth + 1);
+// Writes a value as JSON. An object or array met again inside itself is a cycle; one
+// met again elsewhere (shared) is written in full again while the repeats stay small.
+class JsonWriter {
+ public:
+  json write(const Value& v, int depth) {
+    if (depth > kJsonMaxDepth) return nullptr;
+    switch (v.type()) {
+      case Value::Type::Undefined:
+      case Value::Type::Null:
+        return nullptr;
+      case Value::Type::Boolean:
+        return v.asBool();
+      case Value::Type::Integer:
+        return v.asInteger();
+      case Value::Type::Double:
+        return std::isfinite(v.asDouble()) ? json(v.asDouble()) : json(nullptr);
+      case Value::Type::String:
+        return v.asString();
+      case Value::Type::Date:
+        return json{{"date", v.asDate().ms}};
+      case Value::Type::ByteArray:
+        return json{{"bytes", v.byteArray().size()}};
+      case Value::Type::Array: {
+        const Array& a = v.array();
+        if (const char* mark = enter(&a)) return mark;
+        json out;
+        if (a.keyed.empty()) {
+          out = json::array();
+          for (const Value& e : a.dense) out.push_back(member({}, e, depth));
+        } else {
+          out = json::object();
+          for (std::size_t i = 0; i < a.dense.size(); ++i) out[std::to_string(i)] = member({}, a.dense[i], depth);
+          for (const auto& [k, e] : a.keyed) out[k] = member(k, e, depth);
+        }
+        leave(&a);
+        return out;
       }
-      open.erase(key);
-      return out;
+      case Value::Type::Object: {
+        const Object& o = v.object();
+        if (const char* mark = enter(&o)) return mark;
+        json out = json::object();
+        for (const auto& [k, e] : o) out[k] = member(k, e, depth);
+        leave(&o);
+        return out;
+      }
     }
-    case Value::Type::Object: {
-      const void* key = v.objectPtr().get();
-      if (!open.insert(key).second) return "[circular]";
-      json out = json::object();
-      for (const auto& [k, e] : v.object()) out[k] = toJson(e, open, depth + 1);
-      open.erase(key);
-      return out;
-    }
+    return nullptr;
   }
-  return nullptr;
-}
+
+ private:
+  // Opens an array or object for writing, or gives the text that stands for it.
+  const char* enter(const void* node) {
+    if (open_.count(node)) return "[circular]";
+    const bool repeat = !written_.insert(node).second;
+    if (repeat && repeatedSize_ >= kJsonMaxRepeatedSize) return "[shared]";
+    open_.emplace(node, repeat);
+    if (repeat) ++openRepeats_;
+    return nullptr;
+  }
+  void leave(const void* node) {
+    auto it = open_.find(node);
+    if (it->second) --openRepeats_;
+    open_.erase(it);
+  }
+  json member(std::string_view key, const Value& e, int depth) {
+    if (openRepeats_ > 0) repeatedSize_ += 1 + key.size() + (e.isString() ? e.asString().size() : 0);
+    return write(e, depth + 1);
+  }
+
+  std::unordered_map<const void*, bool> open_;  // arrays and objects being written: a repeat?
+  std::unordered_set<const void*> written_;     // every array and object met so far
+  std::size_t openRepeats_ = 0;
+  std::size_t repeatedSize_ = 0;  // of the members written inside repeats
+};
 
 }  // namespace
 
@@ -106,8 +134,8 @@ std::optional<Value> parseJsonValue(std::string_view text, std::string* error) {
 }
 
 std::string toJsonText(const Value& value, bool pretty) {
-  OpenSet open;
-  return toJson(value, open, 0).dump(pretty ? 2 : -1, ' ', false, json::error_handler_t::replace);
+  JsonWriter writer;
+  return writer.write(value, 0).dump(pretty ? 2 : -1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string jsonString(std::string_view text) {

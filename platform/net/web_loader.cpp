@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -18,9 +19,12 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// "30 seconds", "1.5 seconds", "250 ms".
+// "30 seconds", "1.5 seconds", "250 ms", "5 minutes".
 std::string describeDuration(double ms) {
   if (ms < 1000) return std::to_string(static_cast<long long>(ms)) + " ms";
+  if (ms >= 120000 && static_cast<long long>(ms) % 60000 == 0) {
+    return std::to_string(static_cast<long long>(ms) / 60000) + " minutes";
+  }
   long long tenths = static_cast<long long>(ms / 100 + 0.5);
   std::string text = std::to_string(tenths / 10);
   if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
@@ -38,7 +42,12 @@ struct LoadTransfer {
   WebRequest request;
   CURL* easy = nullptr;  // null for a request that failed before reaching the network
   std::vector<std::uint8_t> bytes;
+  double startMs = 0;
   double lastActivityMs = 0;
+  // The span of the low-speed check under way: when it began, and the body bytes then.
+  double speedSpanStartMs = 0;
+  std::size_t speedSpanStartBytes = 0;
+  long redirects = 0;
   std::uint64_t total = 0;  // from the Content-Length of a 2xx answer; 0 when unknown
   std::uint64_t reportedLoaded = 0, reportedTotal = 0;
   bool tooLarge = false;
@@ -82,6 +91,8 @@ extern "C" std::size_t onBody(char* data, std::size_t size, std::size_t count, v
   auto* t = static_cast<LoadTransfer*>(user);
   const std::size_t length = size * count;
   t->lastActivityMs = (*t->nowMs)();
+  // The body of a redirect is not the file.
+  if (const long code = responseCode(t->easy); code >= 300 && code < 400) return length;
   if (length > t->request.maxBytes - t->bytes.size()) {
     t->tooLarge = true;
     return 0;  // stops the transfer
@@ -90,7 +101,44 @@ extern "C" std::size_t onBody(char* data, std::size_t size, std::size_t count, v
   return length;
 }
 
+// The scheme and host of an address, lower case; false when it has none.
+bool schemeAndHost(const std::string& url, std::string& scheme, std::string& host) {
+  CURLU* u = curl_url();
+  if (u == nullptr) return false;
+  char* s = nullptr;
+  char* h = nullptr;
+  const bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                  curl_url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
+                  curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK;
+  if (ok) {
+    scheme = s;
+    host = h;
+    for (std::string* text : {&scheme, &host}) {
+      for (char& c : *text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  curl_free(s);
+  curl_free(h);
+  curl_url_cleanup(u);
+  return ok;
+}
+
 }  // namespace
+
+std::string redirectRefusal(const std::string& from, const std::string& to) {
+  std::string fromScheme, fromHost, toScheme, toHost;
+  if (!schemeAndHost(to, toScheme, toHost) || (toScheme != "http" && toScheme != "https")) {
+    return "The address, or a redirect from it, is not an http or https address.";
+  }
+  if (!schemeAndHost(from, fromScheme, fromHost) || toHost != fromHost) {
+    return "The server redirected to another host (" + toHost + "); only redirects within " + fromHost +
+           " are followed.";
+  }
+  if (fromScheme == "https" && toScheme == "http") {
+    return "The server redirected from https to plain http; the redirect was not followed.";
+  }
+  return {};
+}
 
 struct WebLoader::Impl {
   std::function<double()> nowMs;
@@ -152,6 +200,44 @@ struct WebLoader::Impl {
     WebError error;  // Fail
   };
 
+  // Starts the next leg of a redirected transfer at `url`.
+  void follow(LoadTransfer& t, const std::string& url, double now) {
+    curl_multi_remove_handle(multi, t.easy);
+    curl_easy_setopt(t.easy, CURLOPT_URL, url.c_str());
+    ++t.redirects;
+    t.bytes.clear();
+    t.total = 0;
+    t.speedSpanStartBytes = 0;
+    t.lastActivityMs = now;
+    t.errorBuffer[0] = '\0';
+    if (curl_multi_add_handle(multi, t.easy) != CURLM_OK) {
+      t.earlyError = "Loading failed (the network library could not start a transfer).";
+      curl_easy_cleanup(t.easy);
+      t.easy = nullptr;
+    }
+  }
+
+  // Why a transfer still running must stop now; empty when it may go on.
+  static std::string overdue(LoadTransfer& t, double now) {
+    const WebRequest& r = t.request;
+    if (r.timeLimitMs > 0 && now - t.startMs >= r.timeLimitMs) {
+      return "The load did not finish within " + describeDuration(r.timeLimitMs) + "; the transfer was stopped.";
+    }
+    if (now - t.lastActivityMs >= r.stallTimeoutMs) {
+      return "Nothing arrived for " + describeDuration(r.stallTimeoutMs) + "; the transfer was stopped.";
+    }
+    if (r.lowSpeedBytesPerSecond > 0 && r.lowSpeedWindowMs > 0 && now - t.speedSpanStartMs >= r.lowSpeedWindowMs) {
+      const double arrived = static_cast<double>(t.bytes.size() - t.speedSpanStartBytes);
+      if (arrived < static_cast<double>(r.lowSpeedBytesPerSecond) * (now - t.speedSpanStartMs) / 1000) {
+        return "The file arrived slower than " + std::to_string(r.lowSpeedBytesPerSecond) + " bytes a second for " +
+               describeDuration(r.lowSpeedWindowMs) + "; the transfer was stopped.";
+      }
+      t.speedSpanStartMs = now;
+      t.speedSpanStartBytes = t.bytes.size();
+    }
+    return {};
+  }
+
   // Runs the transfers once and fires what follows; returns how many events it found.
   std::size_t step() {
     std::vector<Event> events;
@@ -179,16 +265,26 @@ struct WebLoader::Impl {
         }
         if (finished != done.end()) {
           long status = responseCode(t->easy);
+          char* location = nullptr;
+          if (!failed && status >= 300 && status < 400) curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &location);
           if (failed) {
             CURLcode code = finished->second == CURLE_OK ? CURLE_HTTP_RETURNED_ERROR : finished->second;
             events.push_back({id, Kind::Fail, errorFor(*t, code, status)});
+          } else if (location != nullptr) {
+            const std::string to = location;
+            std::string refused = t->redirects >= kMaxRedirects ? errorFor(*t, CURLE_TOO_MANY_REDIRECTS, status).message
+                                                                : redirectRefusal(t->request.url, to);
+            if (!refused.empty()) {
+              events.push_back({id, Kind::Fail, {std::move(refused), 0}});
+            } else {
+              follow(*t, to, now);
+              if (!t->easy) events.push_back({id, Kind::Fail, {t->earlyError, 0}});
+            }
           } else {
             events.push_back({id, Kind::Complete, {}});
           }
-        } else if (now - t->lastActivityMs >= t->request.stallTimeoutMs) {
-          events.push_back({id, Kind::Fail,
-                            {"Nothing arrived for " + describeDuration(t->request.stallTimeoutMs) +
-                                 "; the transfer was stopped.", 0}});
+        } else if (std::string why = overdue(*t, now); !why.empty()) {
+          events.push_back({id, Kind::Fail, {std::move(why), 0}});
         }
       }
     }
@@ -250,7 +346,7 @@ RequestId WebLoader::load(WebRequest request) {
   t->id = impl_->nextId++;
   t->request = std::move(request);
   t->nowMs = &impl_->nowMs;
-  t->lastActivityMs = impl_->nowMs();
+  t->startMs = t->lastActivityMs = t->speedSpanStartMs = impl_->nowMs();
   const RequestId id = t->id;
   if (!isWebUrl(t->request.url)) {
     t->earlyError = "Only http and https addresses can be loaded.";
@@ -267,9 +363,8 @@ RequestId WebLoader::load(WebRequest request) {
   t->easy = easy;
   curl_easy_setopt(easy, CURLOPT_URL, t->request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  // Redirects are followed by step(), each one checked against the rule above.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vorarevir");

@@ -2,6 +2,15 @@
 // driven from the frame loop on the app's one thread. `poll` does the work that is
 // ready and fires the callbacks, on the calling thread and never from inside a load
 // or cancel call.
+//
+// A load ends in reasonable time or fails: when nothing arrives for a while (the
+// stall time), when the body comes slower than a low speed over a span of time (as
+// libcurl's low-speed limit), and when the whole load takes longer than its time
+// limit; all on the loader's clock.
+//
+// Redirects are followed only within the host of the address asked for (any port),
+// and never from https down to plain http: the files come from one storage address,
+// and a redirect must not send a load to another machine, or off encryption.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +23,9 @@
 namespace vr::net {
 
 inline constexpr double kDefaultStallTimeoutMs = 30000;
+inline constexpr double kDefaultTimeLimitMs = 300000;
+inline constexpr std::uint64_t kDefaultLowSpeedBytesPerSecond = 1024;
+inline constexpr double kDefaultLowSpeedWindowMs = 30000;
 inline constexpr std::size_t kDefaultMaxBytes = std::size_t{64} << 20;
 inline constexpr long kMaxRedirects = 5;
 
@@ -35,12 +47,24 @@ struct WebRequest {
   std::size_t maxBytes = kDefaultMaxBytes;
   // A transfer that receives nothing for this long (on the loader's clock) fails.
   double stallTimeoutMs = kDefaultStallTimeoutMs;
+  // A transfer still running this long after it started fails (0: no limit).
+  double timeLimitMs = kDefaultTimeLimitMs;
+  // A transfer whose body arrives slower than this many bytes a second, on average
+  // over a span of lowSpeedWindowMs, fails (0: no limit). The spans follow each other
+  // from the start of the load.
+  std::uint64_t lowSpeedBytesPerSecond = kDefaultLowSpeedBytesPerSecond;
+  double lowSpeedWindowMs = kDefaultLowSpeedWindowMs;
   // Bytes loaded so far and the total; the total is 0 while the server has not given
   // it. Fired from `poll` when the numbers change.
   std::function<void(std::uint64_t loaded, std::uint64_t total)> onProgress;
   std::function<void(const WebResponse&)> onComplete;
   std::function<void(const WebError&)> onError;
 };
+
+// Why a redirect from the address `from` to the address `to` is not followed (the
+// error text of the load), or empty when it is: `to` must be http or https, on the
+// host of `from` (any port), and not plain http when `from` is https.
+std::string redirectRefusal(const std::string& from, const std::string& to);
 
 // Names a request; 0 names none.
 using RequestId = std::uint64_t;

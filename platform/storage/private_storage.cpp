@@ -122,20 +122,29 @@ Result<std::vector<std::uint8_t>> PrivateStorage::readFile(std::string_view name
     return out;
   }
   const fs::path path = pathOf(name);
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  // Only a regular file is opened: opening a FIFO would wait for a writer for ever,
+  // and opening a device may do something of its own. The open itself never blocks,
+  // and what was opened is checked again, in case something else took its place.
+  auto notRegular = [&](const struct stat& st) {
+    out.status = Status::failure(path.string() + " is not a regular file", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    return out;
+  };
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    out.status = failureFromErrno("cannot open " + path.string());
+    return out;
+  }
+  if (!S_ISREG(st.st_mode)) return notRegular(st);
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) {
     out.status = failureFromErrno("cannot open " + path.string());
     return out;
   }
-  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
     out.status = failureFromErrno("cannot examine " + path.string());
     return out;
   }
-  if (!S_ISREG(st.st_mode)) {
-    out.status = Status::failure(path.string() + " is not a regular file", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-    return out;
-  }
+  if (!S_ISREG(st.st_mode)) return notRegular(st);
   auto tooLarge = [&] {
     out.value.clear();
     out.status = Status::failure(path.string() + " is larger than " + std::to_string(maxBytes) + " bytes", EFBIG);

@@ -33,7 +33,9 @@ class PrivateStorage {
   Status writeFile(std::string_view name, std::span<const std::uint8_t> bytes) const;
 
   // The whole file. Fails with ENOENT when it is absent, EFBIG when it holds more
-  // than `maxBytes`, and with the system's error when it cannot be read.
+  // than `maxBytes`, EISDIR or EINVAL (without opening it, so without waiting) when
+  // it is a folder, a FIFO, a device or anything else but a regular file, and with
+  // the system's error when it cannot be read.
   Result<std::vector<std::uint8_t>> readFile(std::string_view name, std::size_t maxBytes) const;
 
   // Whether something exists under `name` (a file, or anything else in its way).

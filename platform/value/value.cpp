@@ -66,6 +66,42 @@ std::string formatNumber(double d) {
   return std::string(buf, p);
 }
 
+// Joins an array's elements with "," as the script runtime does: an undefined or null
+// element adds nothing, and so does an array met again inside itself (a cycle). A
+// shared array is joined again wherever it is met, but only so far: once the text
+// holds kMaxJoinedText characters, or kMaxJoinedElements elements were visited in all,
+// the rest is left out, and so are arrays kMaxJoinedDepth deep inside each other; so
+// a graph that shares its arrays many times over cannot make the text (or the time to
+// make it) grow without bound.
+class ArrayJoin {
+ public:
+  static constexpr std::size_t kMaxJoinedText = std::size_t{1} << 20;
+  static constexpr std::size_t kMaxJoinedElements = std::size_t{1} << 16;
+  static constexpr std::size_t kMaxJoinedDepth = 256;
+
+  std::string text;
+
+  void join(const Array& a) {
+    if (open_.size() >= kMaxJoinedDepth || std::find(open_.begin(), open_.end(), &a) != open_.end()) return;
+    open_.push_back(&a);
+    for (std::size_t i = 0; i < a.dense.size() && visited_ < kMaxJoinedElements && text.size() < kMaxJoinedText; ++i) {
+      ++visited_;
+      if (i) text += ',';
+      const Value& e = a.dense[i];
+      if (e.isArray()) {
+        join(e.array());
+      } else if (e.isPresent()) {
+        text += e.toString();
+      }
+    }
+    open_.pop_back();
+  }
+
+ private:
+  std::vector<const Array*> open_;
+  std::size_t visited_ = 0;
+};
+
 }  // namespace
 
 bool Value::toBoolean() const {
@@ -137,13 +173,9 @@ std::string Value::toString() const {
     case Type::ByteArray:
       return std::string(byteArray().begin(), byteArray().end());
     case Type::Array: {
-      std::string out;
-      const auto& d = array().dense;
-      for (std::size_t i = 0; i < d.size(); ++i) {
-        if (i) out += ',';
-        if (d[i].isPresent()) out += d[i].toString();
-      }
-      return out;
+      ArrayJoin j;
+      j.join(array());
+      return std::move(j.text);
     }
     case Type::Object:
       return "[object Object]";

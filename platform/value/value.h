@@ -88,7 +88,8 @@ class Value {
   std::vector<std::uint8_t>& byteArray() const { return *byteArrayPtr(); }
 
   // Script-style conversions of any value: undefined, null, false, 0, NaN and "" are
-  // false; numbers from numeric text ("3" is 3, anything else NaN, and 0 as int).
+  // false; numbers from numeric text ("3" is 3, anything else NaN, and 0 as int); an
+  // array's text is its elements joined by "," (bounded: see value.cpp).
   bool toBoolean() const;
   double toNumber() const;
   std::int64_t toInt() const;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/config/build_settings.h"
 #include "platform/display/class_registry.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/runtime.h"
@@ -99,6 +100,14 @@ OpenedPackage openPackage(std::span<const std::uint8_t> bytes, int expectedGame,
   return out;
 }
 
+void PackageLoader::readLimits(const config::BuildSettings& settings, Options& options) {
+  options.maxBytes = static_cast<std::size_t>(settings.integer("load.max.bytes"));
+  options.stallTimeoutMs = static_cast<double>(settings.integer("load.stall.ms"));
+  options.timeLimitMs = static_cast<double>(settings.integer("load.time.limit.ms"));
+  options.lowSpeedBytesPerSecond = static_cast<std::uint64_t>(settings.integer("load.low.speed.bytes"));
+  options.lowSpeedWindowMs = static_cast<double>(settings.integer("load.low.speed.ms"));
+}
+
 PackageLoader::PackageLoader(Options options, Listeners listeners)
     : options_(std::move(options)), listeners_(std::move(listeners)) {}
 
@@ -132,6 +141,9 @@ void PackageLoader::load(const std::string& address) {
     request.url = address;
     request.maxBytes = options_.maxBytes;
     request.stallTimeoutMs = options_.stallTimeoutMs;
+    request.timeLimitMs = options_.timeLimitMs;
+    request.lowSpeedBytesPerSecond = options_.lowSpeedBytesPerSecond;
+    request.lowSpeedWindowMs = options_.lowSpeedWindowMs;
     request.onProgress = [this](std::uint64_t loaded, std::uint64_t total) {
       auto progress = listeners_.progress;
       if (progress) progress(static_cast<double>(loaded), static_cast<double>(total));

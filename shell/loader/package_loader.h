@@ -19,6 +19,9 @@
 #include "platform/net/web_loader.h"
 
 namespace vr {
+namespace config {
+class BuildSettings;
+}
 class ClassRegistry;
 class MovieClip;
 class Runtime;
@@ -33,7 +36,7 @@ inline constexpr const char* kPackageRootSymbol = "GameRootMc";
 
 struct LoadedPackage {
   std::shared_ptr<SymbolLibrary> library;
-  std::shared_ptr<MovieClip> root;   // the package root as a display object
+  std::shared_ptr<MovieClip> root;      // the package root as a display object
   GamePackageRoot* gameRoot = nullptr;  // the same object, through the host contract
 };
 
@@ -55,11 +58,17 @@ OpenedPackage openPackage(std::span<const std::uint8_t> bytes, int expectedGame,
 class PackageLoader {
  public:
   struct Options {
-    Runtime* runtime = nullptr;         // for the delay that delivers a file's outcome
-    net::WebLoader* web = nullptr;      // for http and https addresses
+    Runtime* runtime = nullptr;     // for the delay that delivers a file's outcome
+    net::WebLoader* web = nullptr;  // for http and https addresses
     PackageSource source;
     std::size_t maxBytes = net::kDefaultMaxBytes;
+    // A web load fails when nothing arrives for stallTimeoutMs, when it takes longer
+    // than timeLimitMs in all, or when it brings fewer than lowSpeedBytesPerSecond
+    // over a span of lowSpeedWindowMs (see net::WebRequest).
     double stallTimeoutMs = net::kDefaultStallTimeoutMs;
+    double timeLimitMs = net::kDefaultTimeLimitMs;
+    std::uint64_t lowSpeedBytesPerSecond = net::kDefaultLowSpeedBytesPerSecond;
+    double lowSpeedWindowMs = net::kDefaultLowSpeedWindowMs;
     int expectedGame = 0;
   };
   struct Listeners {
@@ -67,6 +76,9 @@ class PackageLoader {
     std::function<void(LoadedPackage&)> complete;
     std::function<void(const std::string& error)> error;
   };
+
+  // The size and time limits of the build settings "load.*".
+  static void readLimits(const config::BuildSettings& settings, Options& options);
 
   PackageLoader(Options options, Listeners listeners);
   ~PackageLoader();

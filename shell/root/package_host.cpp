@@ -27,10 +27,7 @@ void PackageHost::enter() {
   options.runtime = root().runtime();
   options.web = context().web;
   options.source = {context().packageClasses, context().strings};
-  if (settings() != nullptr) {
-    options.maxBytes = static_cast<std::size_t>(settings()->integer("load.max.bytes"));
-    options.stallTimeoutMs = static_cast<double>(settings()->integer("load.stall.ms"));
-  }
+  if (settings() != nullptr) PackageLoader::readLimits(*settings(), options);
   options.expectedGame = st().ssst;
   PackageLoader::Listeners listeners;
   listeners.error = [this](const std::string&) { ErrorOnLoading(); };

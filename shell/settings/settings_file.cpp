@@ -1,5 +1,7 @@
 #include "shell/settings/settings_file.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -85,7 +87,8 @@ void SettingsFile::retriveDatas1() {
     Value v = so.get("effectsoundoff");
     s.effectsoundoff = v.isPresent() ? v.toBoolean() : true;
   }
-  s.totalCoins = so.get("tcoin").toInt();
+  // A count of coins: a negative balance (a damaged or edited file) reads as none.
+  s.totalCoins = std::max<std::int64_t>(0, so.get("tcoin").toInt());
   s.LangEnter = so.get("LangEnter").toBoolean();
   present("languge", [&](const Value& v) { s.languge = v.toString(); });
   present("str3", [&](const Value& v) { s.str3 = v.toString(); });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/amf3/amf3.h"
+#include "tests/support/amf3_bytes.h"
 #include "tests/support/value_graph.h"
 
 namespace vr {
@@ -81,6 +82,46 @@ Bytes unfoldingStrings() {
   return b;
 }
 
+using test::appendU29;
+
+// An array of `n` arrays (object-table entries 1..n), each holding the one before.
+Bytes referenceChain(int n) {
+  Bytes b;
+  test::appendReferenceChain(b, 0, static_cast<std::uint32_t>(n));
+  return b;
+}
+
+Value chainOf(int n) {
+  Value root = Value::newArray();
+  Value before = Value::newArray();
+  root.array().dense.push_back(before);
+  for (int i = 1; i < n; ++i) {
+    Value next = arrayOf({before});
+    root.array().dense.push_back(next);
+    before = next;
+  }
+  return root;
+}
+
+// `levels` arrays inside each other, each holding the one below twice.
+Bytes sharedLevels(int levels) {
+  Bytes b;
+  for (int i = 0; i < levels - 1; ++i) b.insert(b.end(), {0x09, 0x05, 0x01});
+  b.insert(b.end(), {0x09, 0x01, 0x01});  // the innermost, empty, entry levels - 1
+  // Unwinding: each level's second element names the level just read.
+  for (int i = levels - 1; i > 0; --i) {
+    b.push_back(0x09);
+    appendU29(b, static_cast<std::uint32_t>(i) << 1);
+  }
+  return b;
+}
+
+Value levelsOf(int levels) {
+  Value inner = Value::newArray();
+  for (int i = 1; i < levels; ++i) inner = arrayOf({inner, inner});
+  return inner;
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> table = {
       // U29 edges of the integer marker.
@@ -131,20 +172,13 @@ const std::vector<Case>& cases() {
        },
        hex("0A 0B 01 03 61 0A 01 01 03 62 0A 02 01"), nullptr, "",
        [](const Value& v) { EXPECT_TRUE(v.get("a").sameAs(v.get("b"))); }},
-      {"SelfReferencingObject", Expect::Bytes,
-       [] {
-         Value o = Value::newObject();
-         o.set("me", o);
-         return o;
-       },
-       hex("0A 0B 01 05 6D 65 0A 00 01"), nullptr, "", [](const Value& v) { EXPECT_TRUE(v.get("me").sameAs(v)); }},
-      {"SelfReferencingArray", Expect::Bytes,
-       [] {
-         Value a = Value::newArray();
-         a.array().dense.push_back(a);
-         return a;
-       },
-       hex("09 03 01 09 00"), nullptr, "", [](const Value& v) { EXPECT_TRUE(v.array().dense[0].sameAs(v)); }},
+      // Cycles: the app never writes one, and a graph holding one could never be freed.
+      {"SelfReferencingObject", Expect::Refused, nullptr, hex("0A 0B 01 05 6D 65 0A 00 01"), nullptr,
+       "object reference 0 names an array or object that holds it (a cycle)"},
+      {"SelfReferencingArray", Expect::Refused, nullptr, hex("09 03 01 09 00"), nullptr, "(a cycle)"},
+      {"CycleThroughAMember", Expect::Refused, nullptr, hex("0A 0B 01 03 61 0A 01 03 62 0A 00 01 01"), nullptr,
+       "(a cycle)"},
+      {"DateMarkerNamingAnOpenArray", Expect::Refused, nullptr, hex("09 03 01 08 00"), nullptr, "(a cycle)"},
       {"ArrayDenseAndKeyed", Expect::Bytes,
        [] {
          Value a = arrayOf({1});
@@ -170,9 +204,9 @@ const std::vector<Case>& cases() {
       {"ObjectWithEmptyKey", Expect::RoundTrip, [] { return objectOf({{"a", 1}, {"", 2}, {"b", 3}}); }},
       {"DuplicateKeyLastWins", Expect::Reads, nullptr, hex("0A 0B 01 03 61 04 01 00 04 02 01"),
        [] { return objectOf({{"a", 2}}); }},
-      // The first value, an object that holds itself, is dropped: it must be freed.
-      {"DuplicateKeyDropsACycle", Expect::Reads, nullptr, hex("0A 0B 01 03 61 0A 01 05 6D 65 0A 02 01 00 04 01 01"),
-       [] { return objectOf({{"a", 1}}); }},
+      // The first value, an object that holds itself, would be dropped by the second.
+      {"DuplicateKeyDroppingACycle", Expect::Refused, nullptr,
+       hex("0A 0B 01 03 61 0A 01 05 6D 65 0A 02 01 00 04 01 01"), nullptr, "(a cycle)"},
       {"TypedObjectReadAsPlain", Expect::Reads, nullptr,
        hex("0A 2B 05 50 74 03 78 03 79 04 01 04 02 03 7A 04 03 01"),
        [] { return objectOf({{"x", 1}, {"y", 2}, {"z", 3}}); }},
@@ -210,6 +244,12 @@ const std::vector<Case>& cases() {
          return inner;
        }},
       {"DepthPastLimit", Expect::Refused, nullptr, repeat("09 03 01", 257, "01"), nullptr, "deeper than 256"},
+      // Depth counts references too: a flat list of arrays, each holding the one before.
+      {"ReferenceChainAtLimit", Expect::Reads, nullptr, referenceChain(255), [] { return chainOf(255); }},
+      {"ReferenceChainPastLimit", Expect::Refused, nullptr, referenceChain(256), nullptr, "deeper than 256"},
+      {"ReferenceChainFarPastLimit", Expect::Refused, nullptr, referenceChain(100000), nullptr, "deeper than 256"},
+      // Each level holds the one below twice: 2^200 paths, 201 nodes.
+      {"SharedLevels", Expect::Reads, nullptr, sharedLevels(200), [] { return levelsOf(200); }},
       {"DepthPastLimitInObjects", Expect::Refused, nullptr,
        hex("0A 0B 01 03 61" + std::string() +
            [] {
@@ -243,8 +283,6 @@ TEST_P(Amf3Case, Holds) {
       std::string why;
       EXPECT_TRUE(test::sameGraph(*read, expected, &why)) << why;
       if (c.check) c.check(*read);
-      test::releaseGraph(*read);
-      test::releaseGraph(written);
       break;
     }
     case Expect::Reads: {
@@ -270,7 +308,7 @@ TEST_P(Amf3Case, Holds) {
 INSTANTIATE_TEST_SUITE_P(Amf3, Amf3Case, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
-// A small file with every kind of value, references of each table and a cycle.
+// A small file with every kind of value and references of each table.
 Value richValue() {
   Value root = Value::newObject();
   Value shared = objectOf({{"saved", "saved"}, {"labelname", "main3"}, {"timeCount", 321}});
@@ -284,22 +322,18 @@ Value richValue() {
   root.set("half", 0.5);
   root.set("nothing", Value::null());
   root.set("", "empty key");
-  root.set("self", root);
   return root;
 }
 
 TEST(Amf3Decode, RefusesEveryPrefixOfAValidFile) {
   const Value root = richValue();
   const Bytes bytes = amf3::encode(root);
-  const auto whole = amf3::decode(bytes);
-  ASSERT_TRUE(whole);
-  test::releaseGraph(*whole);
+  ASSERT_TRUE(amf3::decode(bytes));
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     std::string error;
     EXPECT_FALSE(amf3::decode(std::span(bytes.data(), n), &error)) << "prefix of " << n << " bytes";
     EXPECT_FALSE(error.empty());
   }
-  test::releaseGraph(root);
 }
 
 TEST(Amf3Decode, ErrorArgumentIsOptional) {
@@ -325,6 +359,36 @@ TEST(Amf3Encode, RefusesAnArrayKeyThatWouldEndItsKeyedPart) {
   Bytes out = {0xAA};
   EXPECT_THROW(amf3::encode(arrayOf({a}), out), std::invalid_argument);
   EXPECT_EQ(out, hex("AA"));  // nothing half written
+}
+
+// What the decoder would refuse is not written: a cycle, and a graph deeper than the
+// limit whether nested inline or through a shared array met again further down.
+TEST(Amf3Encode, RefusesCyclesAndGraphsDeeperThanTheDecoderReads) {
+  auto refused = [](const Value& v, const std::string& reason) {
+    Bytes out = {0xAA};
+    try {
+      amf3::encode(v, out);
+      ADD_FAILURE() << "written: " << reason;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(out, hex("AA"));
+  };
+  Value self = Value::newObject();
+  self.set("a", objectOf({{"b", self}}));
+  refused(self, "(a cycle)");
+  self.object().clear();
+
+  Value nested = Value::null();
+  for (int i = 0; i < 257; ++i) nested = arrayOf({nested});
+  refused(nested, "deeper than 256");
+
+  // 200 deep, then met again under a chain of 100: 300 deep in all.
+  Value deep = levelsOf(200);
+  Value chain = deep;
+  for (int i = 0; i < 100; ++i) chain = arrayOf({chain});
+  refused(arrayOf({deep, chain}), "deeper than 256");
+  EXPECT_NO_THROW(amf3::encode(arrayOf({deep, arrayOf({deep})})));
 }
 
 }  // namespace

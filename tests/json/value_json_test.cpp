@@ -49,6 +49,22 @@ TEST(ValueJson, ACycleIsCutAndASharedObjectIsWrittenWhereverItIs) {
   list.array().dense.clear();
 }
 
+// Each level holds the one below twice: 2^60 paths. The repeats are written in full
+// only while they stay small; the rest stand as "[shared]".
+TEST(ValueJson, PartsSharedOverAndOverGiveBoundedText) {
+  Value level = Value::newObject();
+  level.set("leaf", std::string(100, 'x'));
+  for (int i = 0; i < 60; ++i) {
+    Value up = Value::newArray();
+    up.array().dense = {level, level};
+    level = up;
+  }
+  const std::string text = toJsonText(level);
+  EXPECT_LT(text.size(), std::size_t{8} << 20);
+  EXPECT_NE(text.find(R"({"leaf":")"), std::string::npos);
+  EXPECT_NE(text.find(R"("[shared]")"), std::string::npos);
+}
+
 TEST(ValueJson, TextThatIsNotUtf8IsReplacedNotThrown) {
   std::string bad = "ok\xff";
   EXPECT_EQ(jsonString(bad), "\"ok\xEF\xBF\xBD\"");

@@ -192,6 +192,58 @@ TEST_F(WebLoaderTest, BytesArrivingKeepAStallTimeoutFromFiring) {
   EXPECT_GT(now, 2000);
 }
 
+// A server that keeps sending a little never stalls, but the load still ends: after
+// its time limit, or when a span of the low-speed check brings too little.
+TEST_F(WebLoaderTest, ASlowTransferFailsAtItsTimeLimitOrItsLowSpeed) {
+  ScriptedResponse trickle = ScriptedResponse::ok(bodyOf(100000));
+  trickle.chunkBytes = 1;
+  trickle.chunkDelayMs = 20;
+  server.route("/trickle", trickle);
+  ScriptedResponse slow = ScriptedResponse::ok(bodyOf(5000));
+  slow.stallAfterBytes = 1500;
+  server.route("/slow", slow);
+
+  auto startWith = [&](const std::string& path, Outcome& out, double limitMs, std::uint64_t lowSpeed) {
+    WebRequest r;
+    r.url = server.url(path);
+    r.stallTimeoutMs = 1e9;
+    r.timeLimitMs = limitMs;
+    r.lowSpeedBytesPerSecond = lowSpeed;
+    r.lowSpeedWindowMs = 10000;
+    r.onProgress = [&out](std::uint64_t loaded, std::uint64_t total) { out.progress.emplace_back(loaded, total); };
+    r.onError = [&out](const WebError& error) { out.error = error; };
+    r.onComplete = [&out](const WebResponse& response) { out.response = response; };
+    loader.load(std::move(r));
+  };
+  auto at = [&](double ms, Outcome& out) {
+    now = ms;
+    loader.poll(5);
+    return out.finished();
+  };
+
+  Outcome limited;
+  startWith("/trickle", limited, 10000, 0);
+  ASSERT_TRUE(pollUntil([&] { return !limited.progress.empty(); }));
+  EXPECT_FALSE(at(9999, limited));
+  ASSERT_TRUE(at(10000, limited));
+  ASSERT_TRUE(limited.error);
+  EXPECT_EQ(limited.error->message, "The load did not finish within 10 seconds; the transfer was stopped.");
+
+  // 100 bytes a second over spans of 10 s: the first span brings 1500 bytes and
+  // passes; the next brings none and fails when it ends.
+  Outcome lowSpeed;
+  now = 0;
+  startWith("/slow", lowSpeed, 0, 100);
+  ASSERT_TRUE(pollUntil([&] { return !lowSpeed.progress.empty() && lowSpeed.progress.back().first == 1500; }));
+  EXPECT_FALSE(at(10000, lowSpeed));
+  EXPECT_FALSE(at(19999, lowSpeed));
+  ASSERT_TRUE(at(20000, lowSpeed));
+  ASSERT_TRUE(lowSpeed.error);
+  EXPECT_EQ(lowSpeed.error->message,
+            "The file arrived slower than 100 bytes a second for 10 seconds; the transfer was stopped.");
+  EXPECT_EQ(loader.pending(), 0u);
+}
+
 TEST_F(WebLoaderTest, ABodyOverTheSizeLimitFails) {
   // Known from the Content-Length: fails while the server sends nothing more.
   ScriptedResponse declared = ScriptedResponse::ok(bodyOf(5000));
@@ -214,8 +266,8 @@ TEST_F(WebLoaderTest, ABodyOverTheSizeLimitFails) {
 }
 
 TEST_F(WebLoaderTest, OnlyHttpAndHttpsAddressesLoadAndOthersFailOnTheNextPoll) {
-  for (const char* url : {"ftp://127.0.0.1/x", "file:///etc/passwd", "javascript:alert(1)", "", "Game4.vrpk",
-                          "http://", "http://user@127.0.0.1/x"}) {
+  for (const char* url : {"ftp://127.0.0.1/x", "file:///etc/passwd", "javascript:alert(1)", "", "Game4.vrpk", "http://",
+                          "http://user@127.0.0.1/x"}) {
     Outcome out;
     start(url, out);
     EXPECT_FALSE(out.finished()) << "callbacks fire from poll only";
@@ -245,6 +297,56 @@ TEST_F(WebLoaderTest, RedirectsAreFollowedOnlyToWebAddressesAndOnlySoFar) {
   ASSERT_TRUE(loop.error);
   EXPECT_THAT(loop.error->message, HasSubstr("redirected more than 5 times"));
   EXPECT_EQ(server.hits("/loop"), 6);
+}
+
+// The files come from one storage address: a redirect stays on its host (any port),
+// and never leaves https for plain http.
+TEST(RedirectRule, FollowsOnlyWithinTheHostAndNeverDownToPlainHttp) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* refusal;  // "" when followed
+  } cases[] = {
+      {"http://store.example/a", "http://store.example/b", ""},
+      {"http://store.example/a", "https://store.example/b", ""},
+      {"https://store.example/a", "https://STORE.example:8443/b", ""},
+      {"http://store.example:8080/a", "http://store.example/b", ""},
+      {"https://store.example/a", "https://cdn.example/b", "another host (cdn.example)"},
+      {"http://store.example/a", "http://store.example.evil.example/b", "another host"},
+      {"http://127.0.0.1:80/a", "http://localhost/b", "another host (localhost)"},
+      {"http://127.0.0.1/a", "http://192.168.1.1/admin", "another host (192.168.1.1)"},
+      {"https://store.example/a", "http://store.example/b", "from https to plain http"},
+      {"http://store.example/a", "ftp://store.example/b", "not an http or https address"},
+      {"http://store.example/a", "file:///etc/passwd", "not an http or https address"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    const std::string refusal = redirectRefusal(c.from, c.to);
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(refusal, "");
+    } else {
+      EXPECT_THAT(refusal, HasSubstr(c.refusal));
+    }
+  }
+}
+
+TEST_F(WebLoaderTest, ARedirectToAnotherHostIsRefusedAndOneToAnotherPortFollowed) {
+  HttpTestServer other;
+  other.route("/new", ScriptedResponse::ok("moved"));
+  server.route("/away", ScriptedResponse::redirect(302, "http://localhost:" + std::to_string(other.port()) + "/new"));
+  server.route("/port", ScriptedResponse::redirect(301, other.url("/new")));
+
+  Outcome away = load(server.url("/away"));
+  ASSERT_TRUE(away.error);
+  EXPECT_EQ(away.error->message,
+            "The server redirected to another host (localhost); only redirects within 127.0.0.1 "
+            "are followed.");
+  EXPECT_EQ(other.hits("/new"), 0);
+
+  Outcome port = load(server.url("/port"));
+  ASSERT_TRUE(port.response) << port.error->message;
+  EXPECT_EQ(text(*port.response), "moved");
+  EXPECT_EQ(port.response->url, other.url("/new"));
 }
 
 TEST_F(WebLoaderTest, ACancelledRequestFiresNothingMore) {

@@ -10,7 +10,9 @@
 //                                   what JSON lacks, and an array with keyed members
 //                                   is {"$array": [...], "$keyed": {...}}.
 //   node amf3_peer.js encode FILE   writes a settings-like graph with shared records
-//                                   and a cycle (see sample() below) to FILE.
+//                                   (see sample() below) to FILE.
+//   node amf3_peer.js encode-cycle FILE
+//                                   writes the same graph holding itself under "self".
 'use strict';
 
 const fs = require('fs');
@@ -39,7 +41,6 @@ function sample() {
     neg: -5,
     text: 'Grüße',
   };
-  root.self = root;
   return root;
 }
 
@@ -77,11 +78,13 @@ function main(argv) {
     process.stdout.write(JSON.stringify(toJson(value, '', new Map())));
     return;
   }
-  if (command === 'encode' && file) {
-    fs.writeFileSync(file, Buffer.from(AMF3.stringify(sample())));
+  if ((command === 'encode' || command === 'encode-cycle') && file) {
+    const root = sample();
+    if (command === 'encode-cycle') root.self = root;
+    fs.writeFileSync(file, Buffer.from(AMF3.stringify(root)));
     return;
   }
-  throw new Error('usage: amf3_peer.js decode FILE | encode FILE');
+  throw new Error('usage: amf3_peer.js decode FILE | encode FILE | encode-cycle FILE');
 }
 
 try {

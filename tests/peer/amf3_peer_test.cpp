@@ -1,6 +1,6 @@
 // Cross-check with an independent AMF 3 codec (tests/peer/amf3_peer.js, on Node.js):
 // the peer reads our settings file with its keys, values and shared records, and we
-// read a graph the peer wrote with its sharing and its cycle.
+// read a graph the peer wrote with its sharing (and refuse one holding a cycle).
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -169,11 +169,14 @@ TEST_F(Peer, ReadsOurSettingsFileWithItsSharedRecords) {
   }
 }
 
-TEST_F(Peer, WritesAGraphWeReadWithItsSharingAndCycle) {
-  const fs::path file = dir / "peer.amf3";
-  peer("encode", file);
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+TEST_F(Peer, WritesAGraphWeReadWithItsSharingAndOneWithACycleWeRefuse) {
+  auto written = [&](const std::string& command) {
+    const fs::path file = dir / (command + ".amf3");
+    peer(command, file);
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}};
+  };
+  const std::vector<std::uint8_t> bytes = written("encode");
   ASSERT_FALSE(bytes.empty());
 
   std::string error;
@@ -206,15 +209,16 @@ TEST_F(Peer, WritesAGraphWeReadWithItsSharingAndCycle) {
   want.set("half", 0.5);
   want.set("neg", -5);
   want.set("text", "Grüße");
-  want.set("self", want);
 
   std::string why;
   EXPECT_TRUE(test::sameGraph(*read, want, &why)) << why;
   EXPECT_TRUE(read->get("Game1").sameAs(read->get("Game4")));
   EXPECT_TRUE(read->get("holder").get("data").sameAs(read->get("completed")));
-  EXPECT_TRUE(read->get("self").sameAs(*read));
-  test::releaseGraph(*read);
-  test::releaseGraph(want);
+
+  const std::vector<std::uint8_t> cyclic = written("encode-cycle");
+  ASSERT_FALSE(cyclic.empty());
+  EXPECT_FALSE(amf3::decode(cyclic, &error));
+  EXPECT_NE(error.find("(a cycle)"), std::string::npos) << error;
 }
 
 }  // namespace

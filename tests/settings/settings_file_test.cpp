@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "platform/amf3/amf3.h"
@@ -209,6 +212,24 @@ TEST_F(SettingsFileTest, AbsentKeysLeaveTheStartValues) {
   for (int n = 1; n <= kGameCount; ++n) {
     ASSERT_TRUE(s.game(n).isObject()) << n;
     EXPECT_TRUE(s.game(n).object().empty()) << n;
+  }
+}
+
+// The balance is a count of coins: whatever a damaged or edited file holds reads as 0
+// or more, and it is written back so.
+TEST_F(SettingsFileTest, TheBalanceReadsAsACountOfCoins) {
+  const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+  const std::pair<Value, std::int64_t> cases[] = {
+      {Value(-5), 0},        {Value(-1e300), 0},          {Value("-3"), 0},       {Value(0), 0},
+      {Value("12"), 12},     {Value(250), 250},           {Value(1e300), largest}, {Value(std::nan("")), 0},
+      {Value(std::int64_t{1} << 40), std::int64_t{1} << 40},
+  };
+  for (const auto& [stored, read] : cases) {
+    SCOPED_TRACE(stored.toString());
+    putFile(objectOf({{"tcoin", stored}, {"newGift", true}}));
+    auto run = start();
+    EXPECT_EQ(run->state.totalCoins, read);
+    EXPECT_EQ(fileObject().get("tcoin").toNumber(), static_cast<double>(read));
   }
 }
 

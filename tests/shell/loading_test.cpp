@@ -180,6 +180,44 @@ TEST_F(Loading, AStalledTransferFailsAfterTheStallTimeNotBefore) {
   ASSERT_TRUE(h.waitUntil([&] { return retryShown(); }, 5000));
 }
 
+// A server that trickles a byte at a time never stalls; the load still fails within
+// the limit set (the whole time, or the low speed over its span) and retry loads.
+TEST_F(Loading, ATricklingServerEndsOnTheRetryPathWithinTheLimit) {
+  ScriptedResponse trickle = ScriptedResponse::ok(packageText(4));
+  trickle.chunkBytes = 1;
+  trickle.chunkDelayMs = 5;
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> settings;
+    double limitMs;
+    const char* error;
+  } cases[] = {
+      {"time limit",
+       {{"load.time.limit.ms", "20000"}, {"load.low.speed.bytes", "0"}},
+       20000,
+       "The load did not finish within 20 seconds"},
+      {"low speed",
+       {{"load.time.limit.ms", "300000"}, {"load.low.speed.bytes", "1024"}, {"load.low.speed.ms", "10000"}},
+       10000,
+       "The file arrived slower than 1024 bytes a second for 10 seconds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(h.settings.set("load.stall.ms", "600000"), "");  // bytes keep coming: this never fires
+    for (const auto& [name, value] : c.settings) ASSERT_EQ(h.settings.set(name, value), "");
+    server.route("/Vorarevir/assets/Game4.vrpk", trickle);
+    const double tapped = h.clock.monotonicMs();
+    expectFailure(4);
+    const double failedAfter = h.clock.monotonicMs() - tapped;
+    EXPECT_GE(failedAfter, c.limitMs);
+    EXPECT_LT(failedAfter, c.limitMs + 500);
+    EXPECT_NE(h.root().packageHost().loader()->lastError().find(c.error), std::string::npos) << h.root().packageHost().loader()->lastError();
+    server.route("/Vorarevir/assets/Game4.vrpk", ScriptedResponse::ok(packageText(4)));
+    expectRetryLoads();
+    h.root().MainMenu();
+  }
+}
+
 TEST_F(Loading, PackagesThatAreNotSoundFailLikeAFailedLoad) {
   std::string body = fixtureBody(4);
   ASSERT_FALSE(body.empty());

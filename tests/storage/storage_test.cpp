@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "platform/storage/data_dir.h"
@@ -126,7 +129,52 @@ TEST(PrivateStorage, ReadErrorsAreReturned) {
   fs::create_directory(tmp.path() / "folder");
   auto folder = storage.readFile("folder", 10);
   EXPECT_FALSE(folder.ok());
-  EXPECT_FALSE(isNotFound(folder.status));
+  EXPECT_EQ(folder.status.code, EISDIR);
+}
+
+// Nothing but a regular file is read, and nothing else is even opened: a FIFO with no
+// writer would hold the open for ever (the alarm ends the test if it does).
+TEST(PrivateStorage, OnlyRegularFilesAreReadAndNothingElseWaits) {
+  TempDir tmp;
+  PrivateStorage storage(tmp.path());
+  ASSERT_EQ(::mkfifo(storage.pathOf("fifo").c_str(), 0600), 0);
+  fs::create_symlink(storage.pathOf("fifo"), storage.pathOf("to-fifo"));
+  fs::create_symlink("/dev/zero", storage.pathOf("to-device"));
+  ASSERT_TRUE(storage.writeFile("plain", bytesOf("kept")).ok());
+  fs::create_symlink(storage.pathOf("plain"), storage.pathOf("to-plain"));
+
+  ::alarm(10);
+  for (const char* name : {"fifo", "to-fifo", "to-device"}) {
+    auto read = storage.readFile(name, 10);
+    EXPECT_FALSE(read.ok()) << name;
+    EXPECT_EQ(read.status.code, EINVAL) << name;
+    EXPECT_NE(read.status.message.find("is not a regular file"), std::string::npos) << read.status.message;
+  }
+  ::alarm(0);
+  EXPECT_EQ(storage.readFile("to-plain", 10).value, bytesOf("kept"));
+}
+
+// A write that the disk refuses part-way (here a file-size limit, which holds for
+// root too) fails, leaves the old file whole and no temporary file behind.
+TEST(PrivateStorage, AFailedWriteLeavesTheOldFileWhole) {
+  TempDir tmp;
+  PrivateStorage storage(tmp.path());
+  ASSERT_TRUE(storage.writeFile("f.conf", bytesOf("the old contents")).ok());
+
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Status s = storage.writeFile("f.conf", std::vector<std::uint8_t>(10000, 'n'));
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldSignal);
+
+  EXPECT_FALSE(s.ok());
+  EXPECT_EQ(s.code, EFBIG) << s.message;
+  EXPECT_EQ(storage.readFile("f.conf", 100).value, bytesOf("the old contents"));
+  EXPECT_EQ(filesIn(tmp.path()), std::vector<std::string>{"f.conf"});
 }
 
 TEST(PrivateStorage, RejectsNamesOutsideTheFolder) {

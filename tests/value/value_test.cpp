@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -122,6 +124,33 @@ TEST(Value, ScriptConversions) {
   EXPECT_EQ(Value("3").toInt(), 3);
   EXPECT_EQ(Value("abc").toInt(), 0);
   EXPECT_EQ(Value(-2.9).toInt(), -2);
+}
+
+Value arrayOf(std::vector<Value> items) {
+  Value a = Value::newArray();
+  a.array().dense = std::move(items);
+  return a;
+}
+
+// An array's text joins its elements; one met inside itself adds nothing, and a graph
+// sharing its arrays over and over (2^200 paths here) gives a bounded text at once.
+TEST(Value, AnArraysTextIsItsElementsJoinedAndStaysBounded) {
+  Value mixed = Value::newArray();
+  for (Value v : {Value(1), Value(), Value("a"), arrayOf({2, 3}), Value::null(), Value(true)}) {
+    mixed.array().dense.push_back(v);
+  }
+  EXPECT_EQ(mixed.toString(), "1,,a,2,3,,true");
+
+  Value cyclic = arrayOf({1, Value(), 2});
+  cyclic.array().dense[1] = cyclic;
+  EXPECT_EQ(cyclic.toString(), "1,,2");
+  cyclic.array().dense.clear();
+
+  Value shared = arrayOf({"x"});
+  for (int i = 0; i < 200; ++i) shared = arrayOf({shared, shared});
+  const std::string text = shared.toString();
+  EXPECT_TRUE(text.starts_with("x,x,x,"));
+  EXPECT_LT(text.size(), std::size_t{4} << 20);
 }
 
 TEST(Value, DeepEqualsFollowsStructureAndSurvivesCycles) {
