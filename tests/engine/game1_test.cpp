@@ -23,7 +23,9 @@ class Game1Test : public ::testing::Test {
     ASSERT_EQ(g.label(), "main1");
   }
   static void leave(FixtureGame& g) {
-    if (g.label().rfind("iner", 0) == 0) ASSERT_TRUE(g.tap("*.closeBtn"));
+    if (g.label().rfind("iner", 0) == 0) {
+      ASSERT_TRUE(g.tap("*.closeBtn"));
+    }
     ASSERT_TRUE(g.tap("menuBtn.MainMeneumc"));
   }
   static void resume(FixtureGame& g) {
@@ -67,7 +69,9 @@ TEST_F(Game1Test, LeftAfterAnyStepItResumesWhereItWasAndCanBeWon) {
     FixtureGame g(host, game1Body());
     newGame(g);
     for (std::size_t i = 0; i <= leaveAfter; ++i) ASSERT_TRUE(steps[i].run(g)) << steps[i].name;
-    if (g.label().rfind("iner", 0) == 0) ASSERT_TRUE(g.tap("*.closeBtn"));
+    if (g.label().rfind("iner", 0) == 0) {
+      ASSERT_TRUE(g.tap("*.closeBtn"));
+    }
     std::string view = g.label();
     std::vector<int> held = g.held();
     Value record = deepCopy(g.engine().saveRecord());
@@ -78,7 +82,9 @@ TEST_F(Game1Test, LeftAfterAnyStepItResumesWhereItWasAndCanBeWon) {
     EXPECT_EQ(g.label(), view);
     EXPECT_EQ(g.held(), held);
     for (const FlagEntry& f : g.engine().content().flags)
-      if (f.saved) EXPECT_EQ(g.engine().flag(f.name), record.get(f.name).toBoolean()) << f.name;
+      if (f.saved) {
+        EXPECT_EQ(g.engine().flag(f.name), record.get(f.name).toBoolean()) << f.name;
+      }
     playFrom(g, leaveAfter + 1);
     if (HasFatalFailure()) return;
     EXPECT_EQ(g.label(), "cong");
