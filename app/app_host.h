@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct AppContext {
   net::WebLoader& web;  // polled by the frame loop
   std::filesystem::path dataDir;  // the app's private storage folder (exists)
   bool headless = false;
+  // Says a line on the program's error output (a fault the player must not miss).
+  std::function<void(const std::string&)> reportError;
 };
 
 class AppHost {

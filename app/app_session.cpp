@@ -150,7 +150,8 @@ int AppSession::setUp() {
   p.loop = std::make_unique<FrameLoop>(*p.runtime, *p.web, *p.canvas, p.window.get(), this, netWait);
 
   p.context = std::make_unique<AppContext>(
-      AppContext{*p.settings, *p.runtime, *p.sound, *p.web, p.dataDir, options_.headless});
+      AppContext{*p.settings, *p.runtime, *p.sound, *p.web, p.dataDir, options_.headless,
+                 [this](const std::string& line) { printError(line); }});
   std::string why = host_.start(*p.context);
   p.started = true;
   if (!why.empty()) {

@@ -1,5 +1,6 @@
 // The program: reads the command line, makes the host that wiring.cpp names, and runs
 // it in a window or headless.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv) {
   vr::window::markMissingSessionBus();
+  // A write past the process's file-size limit fails with an error the settings file
+  // reports (and shows), instead of killing the program with its signal.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   vr::app::ParsedOptions parsed = vr::app::parseCommandLine(args);
   if (!parsed.ok()) {

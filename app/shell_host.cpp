@@ -64,6 +64,7 @@ std::string ShellHost::start(AppContext& context) {
   sc.packageClasses = &packageClasses_;
   Runtime* runtime = &context.runtime;
   sc.exitApp = [runtime] { runtime->lifecycle().requestExit(); };
+  sc.reportError = context.reportError;
   shell_ = std::make_unique<shell::ShellApp>(std::move(sc));
   return shell_->start(context.runtime);
 }

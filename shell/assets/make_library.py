@@ -200,6 +200,15 @@ def build_popups():
     clip("WarningPopupMc", [child("WarningArtMc", "waningMc"), child("CloseButton", "btnClose", x=318, y=-14)],
          frames=2, cls="WarningPopupMc")
 
+    # The notice of a settings write that failed.
+    translated("SaveNoticeText", "saveNotice", [0, 0, 350, 92], size=16, multiline=True, cls="LanguageLabelMc_closed")
+    clip("SaveNoticeMc", [child(shape("SaveNoticeArt", [rrect(0, 0, 440, 124, 14, "#7A2E25", GOLD, 3),
+                                                        poly([[40, 34], [66, 82], [14, 82]], GOLD),
+                                                        text(14, 46, 52, 34, "!", size=26, bold=True,
+                                                             color="#7A2E25")])),
+                          child("SaveNoticeText", "txt", x=76, y=16),
+                          child("CloseButton", "btnClose", x=418, y=-14)], cls="NoticePopupMc")
+
     # The sign-in notice.
     translated("LoginText", "loginpopup", [0, 0, 320, 60], size=20, multiline=True, cls="LanguageLabelMc_closed")
     label_button("LoginButton", "loginBtn", 170, 50, fill=TEAL)
@@ -618,6 +627,7 @@ def build_root():
         child("WarningPopupMc", "internetPopup", [1, 6], x=230, y=165),
         child("LoginPopupMc", "loginpopup", [1, 6], x=220, y=150),
         child("LoaderAnimMc", "LoaderAnim", [1, 6], x=400, y=240),
+        child("SaveNoticeMc", "saveNotice", [1, 6], x=180, y=18),
     ]
     clip("ShellRootMc", kids, frames=6, labels={"title": 2, "gameselection": 3, "lang": 5}, cls="ShellRootMc")
 

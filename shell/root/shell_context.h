@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "platform/services/services.h"
 #include "platform/storage/private_storage.h"
@@ -42,6 +43,8 @@ struct ShellContext {
   const ClassRegistry* packageClasses = nullptr;
   // Ends the app (the quit buttons).
   std::function<void()> exitApp;
+  // Says a line on the program's error output (none when null).
+  std::function<void(const std::string&)> reportError;
 };
 
 }  // namespace vr::shell

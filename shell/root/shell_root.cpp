@@ -26,6 +26,11 @@ ShellRootMc::ShellRootMc(ShellContext context)
     : context_(std::move(context)), state_(defaultsFrom(context_.settings)), file_(state_, context_.storage) {
   // The balance refresh that ends the read of the settings file shows the balance too.
   file_.setUpdateCoins([this] { coins_.updateCoins(); });
+  // Nothing stored is lost in silence: a settings file kept aside and a failed write
+  // are said on the error output, and when writes start failing the player sees the
+  // notice (in the current language) over whatever screen is showing.
+  file_.setErrorOutput(context_.reportError);
+  file_.setWriteFailedListener([this] { showPopup("saveNotice"); });
 }
 
 ShellRootMc::~ShellRootMc() = default;

@@ -14,6 +14,31 @@ SettingsFile::SettingsFile(ShellState& state, storage::PrivateStorage storage)
 
 void SettingsFile::setUpdateCoins(std::function<void()> updateCoins) { updateCoins_ = std::move(updateCoins); }
 
+void SettingsFile::setErrorOutput(std::function<void(const std::string&)> say) { say_ = std::move(say); }
+
+void SettingsFile::setWriteFailedListener(std::function<void()> onWriteFailed) {
+  onWriteFailed_ = std::move(onWriteFailed);
+}
+
+void SettingsFile::say(const std::string& line) const {
+  if (say_) say_(line);
+}
+
+storage::Status SettingsFile::finishWrite(storage::Status status) {
+  lastWrite_ = std::move(status);
+  if (lastWrite_.ok()) {
+    if (lastWriteFailed_) say(std::string(kFileName) + " is written again");
+    lastWriteFailed_ = false;
+    return lastWrite_;
+  }
+  say("cannot write " + std::string(kFileName) + ": " + lastWrite_.message +
+      "; the file keeps what it held, and the next write tries again");
+  const bool first = !lastWriteFailed_;
+  lastWriteFailed_ = true;
+  if (first && onWriteFailed_) onWriteFailed_();
+  return lastWrite_;
+}
+
 void SettingsFile::updateCoins() {
   if (updateCoins_) {
     updateCoins_();
@@ -44,8 +69,8 @@ storage::Status SettingsFile::storeData1(const Value& record) {
 
   // Never write over a file that could not be read: it may hold the player's data.
   if (!keepUnreadableFileAside()) {
-    lastWrite_ = storage::Status::failure("the unreadable settings file could not be kept aside; not overwriting it");
-    return lastWrite_;
+    return finishWrite(
+        storage::Status::failure("the unreadable settings file could not be kept aside; not overwriting it"));
   }
   buffer_.clear();
   try {
@@ -53,12 +78,10 @@ storage::Status SettingsFile::storeData1(const Value& record) {
   } catch (const std::exception& e) {
     // A value AMF 3 cannot hold (a record changed in an unusual way): the file keeps
     // its last whole contents.
-    lastWrite_ = storage::Status::failure(std::string("cannot encode the settings object: ") + e.what());
-    return lastWrite_;
+    return finishWrite(storage::Status::failure(std::string("cannot encode the settings object: ") + e.what()));
   }
   ++writeCount_;
-  lastWrite_ = storage_.writeFile(kFileName, buffer_);
-  return lastWrite_;
+  return finishWrite(storage_.writeFile(kFileName, buffer_));
 }
 
 void SettingsFile::retriveDatas1() {
@@ -139,7 +162,12 @@ void SettingsFile::readAtStartUp() {
   if (!readError_.empty()) {
     readOutcome_ = ReadOutcome::Unreadable;
     unreadableFileInPlace_ = true;
-    keepUnreadableFileAside();  // tried again before any write, if this fails
+    // Tried again before any write, if this fails.
+    if (keepUnreadableFileAside() && keptAside_) {
+      say(readError_ + "; it is kept as " + *keptAside_ + ", and the settings start afresh");
+    } else if (unreadableFileInPlace_) {
+      say(readError_ + "; it could not be kept aside, so it is left as it is and not written over");
+    }
   }
 
   if (read) {

@@ -7,7 +7,11 @@
 // - a file that exists but cannot be read or decoded is moved aside to
 //   "Vorarevir.conf.unreadable-<UTC time>" before anything overwrites it;
 // - a key that was never written reads as its start value, so sound stays on
-//   when the player never touched the sound button.
+//   when the player never touched the sound button;
+// - nothing is lost in silence: an unreadable file kept aside and every failed
+//   write are said on the error output, and the first write that fails after one
+//   that did not (or the first of all) tells the shell, which shows its notice. A
+//   failed write leaves the old file as it was; the next write tries again.
 #pragma once
 
 #include <cstddef>
@@ -63,6 +67,13 @@ class SettingsFile {
   void setUpdateCoins(std::function<void()> updateCoins);
   void updateCoins();
 
+  // Where lines for the error output go (none by default).
+  void setErrorOutput(std::function<void(const std::string&)> say);
+  // Called when a write fails after the last write did not (or as the first write).
+  void setWriteFailedListener(std::function<void()> onWriteFailed);
+  // Whether the last write failed.
+  bool lastWriteFailed() const { return lastWriteFailed_; }
+
   ShellState& state() { return state_; }
   const storage::PrivateStorage& storage() const { return storage_; }
 
@@ -77,10 +88,15 @@ class SettingsFile {
  private:
   // Moves an unreadable file out of the way; true when nothing is left to protect.
   bool keepUnreadableFileAside();
+  // Records the outcome of a write and says what the player must know of it.
+  storage::Status finishWrite(storage::Status status);
+  void say(const std::string& line) const;
 
   ShellState& state_;
   storage::PrivateStorage storage_;
   std::function<void()> updateCoins_;
+  std::function<void(const std::string&)> say_;
+  std::function<void()> onWriteFailed_;
   std::vector<std::uint8_t> buffer_;  // reused for every write
   int writeCount_ = 0;
   storage::Status lastWrite_;
@@ -88,6 +104,7 @@ class SettingsFile {
   std::string readError_;
   std::optional<std::string> keptAside_;
   bool unreadableFileInPlace_ = false;
+  bool lastWriteFailed_ = false;
 };
 
 }  // namespace vr::shell

@@ -12,7 +12,7 @@
 #include "platform/amf3/amf3.h"
 #include "platform/storage/private_storage.h"
 #include "tests/screen_support/script_run.h"
-#include "tests/storage/temp_dir.h"
+#include "tests/headless/child_process.h"
 #include "tests/support/amf3_bytes.h"
 
 namespace vr {
@@ -120,7 +120,7 @@ TEST_P(HostileSettingsFile, TheProgramStartsKeepsItAsideAndWritesAfresh) {
   const Case& c = GetParam();
   vr::testing::TempDir data;
   c.make(data.path());
-  const fs::path original = data.path() / kFile;
+  const fs::path original = fs::path(data.path()) / kFile;
   const auto type = fs::symlink_status(original).type();
   Bytes before;
   if (type == fs::file_type::regular) before = storage::PrivateStorage(data.path()).readFile(kFile, 1 << 24).value;
@@ -151,6 +151,9 @@ TEST_P(HostileSettingsFile, TheProgramStartsKeepsItAsideAndWritesAfresh) {
   EXPECT_EQ(file->get("tcoin"), Value(0));
   EXPECT_EQ(file->get("isGiftBoxAvaiable"), Value(true));
   EXPECT_FALSE(file->has("Game3"));
+  EXPECT_NE(r.err.find("; it is kept as " + kept[0].filename().string() + ", and the settings start afresh"),
+            std::string::npos)
+      << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, HostileSettingsFile, ::testing::ValuesIn(cases()),

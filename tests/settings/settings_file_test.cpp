@@ -10,6 +10,7 @@
 
 #include "platform/amf3/amf3.h"
 #include "tests/storage/temp_dir.h"
+#include "tests/support/file_size_limit.h"
 
 namespace vr::shell {
 namespace {
@@ -302,6 +303,42 @@ TEST_F(SettingsFileTest, AnUnwritableRecordFailsTheWriteAndKeepsTheFile) {
   EXPECT_FALSE(s.ok());
   EXPECT_FALSE(run->file.lastWriteStatus().ok());
   EXPECT_EQ(fileBytes(), before);
+}
+
+// A failed write is never silent: each one is said on the error output, the shell is
+// told when writes start failing (once, not at every write), the old file stays as
+// it was, and the next write tries again.
+TEST_F(SettingsFileTest, AFailedWriteIsSaidAndTheShellToldWhenWritesStartFailing) {
+  auto run = start();
+  std::vector<std::string> said;
+  int told = 0;
+  run->file.setErrorOutput([&](const std::string& line) { said.push_back(line); });
+  run->file.setWriteFailedListener([&] { ++told; });
+  run->state.sharedobj3.set("big", std::string(10000, 'x'));
+  const auto before = fileBytes();
+  {
+    test::FileSizeLimit limit(4096);
+    EXPECT_FALSE(run->file.storeData1().ok());
+    EXPECT_FALSE(run->file.storeData1().ok());
+  }
+  EXPECT_EQ(told, 1);
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_NE(said[0].find("cannot write Vorarevir.conf: "), std::string::npos) << said[0];
+  EXPECT_NE(said[0].find("File too large; the file keeps what it held, and the next write tries again"),
+            std::string::npos)
+      << said[0];
+  EXPECT_TRUE(run->file.lastWriteFailed());
+  EXPECT_EQ(fileBytes(), before);
+
+  EXPECT_TRUE(run->file.storeData1().ok());
+  EXPECT_FALSE(run->file.lastWriteFailed());
+  EXPECT_EQ(said.back(), "Vorarevir.conf is written again");
+  EXPECT_EQ(fileObject().get("big").toString().size(), 10000u);
+  {
+    test::FileSizeLimit limit(4096);
+    run->file.storeData1();
+  }
+  EXPECT_EQ(told, 2);
 }
 
 TEST_F(SettingsFileTest, InventoryArraysAndUnknownKeysSurviveRestarts) {

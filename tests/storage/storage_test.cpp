@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "platform/storage/data_dir.h"
 #include "platform/storage/private_storage.h"
 #include "tests/storage/temp_dir.h"
+#include "tests/support/file_size_limit.h"
 
 namespace vr::storage {
 namespace {
@@ -154,22 +153,18 @@ TEST(PrivateStorage, OnlyRegularFilesAreReadAndNothingElseWaits) {
   EXPECT_EQ(storage.readFile("to-plain", 10).value, bytesOf("kept"));
 }
 
-// A write that the disk refuses part-way (here a file-size limit, which holds for
-// root too) fails, leaves the old file whole and no temporary file behind.
+// A write that the disk refuses part-way fails, leaves the old file whole and no
+// temporary file behind.
 TEST(PrivateStorage, AFailedWriteLeavesTheOldFileWhole) {
   TempDir tmp;
   PrivateStorage storage(tmp.path());
   ASSERT_TRUE(storage.writeFile("f.conf", bytesOf("the old contents")).ok());
 
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 4096;
-  auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  Status s = storage.writeFile("f.conf", std::vector<std::uint8_t>(10000, 'n'));
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldSignal);
+  Status s;
+  {
+    test::FileSizeLimit limit(4096);
+    s = storage.writeFile("f.conf", std::vector<std::uint8_t>(10000, 'n'));
+  }
 
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(s.code, EFBIG) << s.message;
