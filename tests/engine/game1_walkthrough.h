@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture_game.h"
-#include "walkthrough.h"
+#include "game_walk.h"
 
 namespace vr::engine::testing {
 
@@ -17,9 +16,6 @@ inline constexpr int kGame1 = 1;
 
 // The body of the package that the build made of games/game1 (read once).
 const std::string& game1Body();
-
-// Walks to `view` as a player would; false when no way leads there from here.
-bool walkTo(FixtureGame& g, const std::string& view);
 
 const std::vector<Step>& game1Walkthrough();
 
