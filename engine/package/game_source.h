@@ -52,7 +52,7 @@
 //       {item: N, flag: item N's taken flag} and, in a stage,
 //       "reveal: {zoom7: [x, y, w, h]}" for a zoom button shown from its rest frame on.
 //       The clip's frames: `length`, else the largest frame its parameters, labels and
-//       look name; "end" is the last frame.
+//       look name; "end" is the last frame (unless `labels` gives a label "end").
 //   LOOK: {size: [w, h], states: {frame | label | end: DRAW}, f: box, mc: box,
 //          mc1: box, oc: [x, y], ocScale, hotspot: box (a lit frame on every frame),
 //          members: [MEMBER + span: [first, last] or a frame],

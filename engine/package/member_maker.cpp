@@ -313,8 +313,9 @@ Json MemberMaker::staged(const Json& m, const std::string& prefix, const std::st
     if (ref.is_number_integer()) return ref.get<int>();
     if (ref.is_string()) {
       std::string s = ref.get<std::string>();
-      if (s == "end") return total;
+      // A label of the clip's own named "end" wins over "end" for the last frame.
       if (labels.contains(s)) return labels[s].get<int>();
+      if (s == "end") return total;
       if (isDigits(s)) return std::stoi(s);
     }
     ctx_.fail(w, "is no frame of the clip (a number, a label of \"labels\" or \"end\")");
