@@ -1,24 +1,13 @@
 #include "revision_rig.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
-#include <vector>
 
-#include "platform/package/package_file.h"
+#include "fixture_game.h"
 
 namespace vr::engine::testing {
 
 const std::string& revisionBody() {
-  static const std::string body = [] {
-    std::ifstream in(VR_REVISION_PACKAGE, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto file = package::readPackage(bytes, kRevisionGame, &error);
-    if (!file) throw std::runtime_error("the revision rig cannot be read: " + error);
-    return file->body;
-  }();
+  static const std::string body = packageBody(VR_REVISION_PACKAGE, kRevisionGame);
   return body;
 }
 
