@@ -5,13 +5,34 @@
 
 namespace vr::engine {
 
+namespace {
+
+// "useUp": an item number or a list of them.
+std::vector<int> useUpItems(const Value& params, std::vector<std::string>& errors) {
+  std::vector<int> out;
+  if (!params.has("useUp")) return out;
+  Value v = params.get("useUp");
+  std::vector<Value> list = v.isArray() ? v.array().dense : std::vector<Value>{v};
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    long long n = 0;
+    if (wholeNumber(list[i], n) && n >= 1 && n <= 9999)
+      out.push_back(static_cast<int>(n));
+    else
+      errors.push_back((v.isArray() ? ValueReader::at("params.useUp", i) : std::string("params.useUp")) +
+                       ": expected an item number");
+  }
+  return out;
+}
+
+}  // namespace
+
 // The lock's wheel data is kept by the clip; the plan holds its opening.
 MemberReading readCodeLock(const Value& params, std::vector<std::string>& errors) {
   ValueReader r(errors);
   MemberReading m;
   if (!r.object(params, "params",
-                {"wheels", "clues", "solved", "useUp", "delayMs", "lock", "unlock", "rest", "hideHint", "hintAt",
-                 "reward"}))
+                {"wheels", "clues", "solved", "useUp", "useUpAt", "delayMs", "lock", "unlock", "rest", "hideHint",
+                 "hintAt", "reward"}))
     return m;
   StagePlanStage s;
   r.requireText(params, "solved", "params", s.flag);
@@ -28,8 +49,11 @@ MemberReading readCodeLock(const Value& params, std::vector<std::string>& errors
   }
   std::vector<std::string> clues;
   r.texts(params, "clues", "params", clues);
-  int useUp = 0, delay = 0;
-  r.integer(params, "useUp", "params", useUp, 1, 9999);
+  std::vector<int> useUp = useUpItems(params, errors);
+  std::string useUpAt = "solve";
+  r.text(params, "useUpAt", "params", useUpAt);
+  if (useUpAt != "solve" && useUpAt != "rest") r.error("params.useUpAt", "must be \"solve\" or \"rest\"");
+  int delay = 0;
   r.integer(params, "delayMs", "params", delay, 0, 600000);
   const std::pair<const char*, FrameRef*> frames[] = {
       {"lock", &s.lock}, {"unlock", &s.unlock}, {"rest", &s.rest}, {"hintAt", &s.hintAt}};
@@ -51,7 +75,9 @@ MemberReading readCodeLock(const Value& params, std::vector<std::string>& errors
   m.names.flags.push_back({"params.solved", s.flag});
   for (std::size_t i = 0; i < clues.size(); ++i)
     m.names.flags.push_back({ValueReader::at("params.clues", i), clues[i]});
-  if (useUp > 0) m.names.items.push_back({"params.useUp", useUp});
+  for (std::size_t i = 0; i < useUp.size(); ++i) m.names.items.push_back({ValueReader::at("params.useUp", i), useUp[i]});
+  // Used up on the rest frame: each time the lock shows open, before its rewards.
+  if (useUpAt == "rest") s.atRest.removeItems = useUp;
   if (!s.hideHint.empty()) m.names.hints.push_back({"params.hideHint", s.hideHint});
   m.plan.stages.push_back(s);
   return m;
@@ -82,7 +108,10 @@ StagePlan CodeLockMc::readPlan(const Value& params, std::vector<std::string>& er
     for (const Value& c : clues.array().dense)
       if (c.isString()) clues_.push_back(c.asString());
   solved_ = params.get("solved").isString() ? params.get("solved").asString() : std::string();
-  useUp_ = static_cast<int>(params.get("useUp").toInt());
+  std::vector<std::string> ignored;
+  useUp_ = params.get("useUpAt").isString() && params.get("useUpAt").asString() == "rest"
+               ? std::vector<int>{}
+               : useUpItems(params, ignored);
   delayMs_ = params.has("delayMs") ? static_cast<int>(params.get("delayMs").toInt()) : -1;
   return plan;
 }
@@ -113,7 +142,7 @@ void CodeLockMc::clickFun21() {
     if (!e->flag(c)) return;
   e->setFlag(solved_);
   for (std::size_t i = 0; i < targets_.size(); ++i) disarm("N" + std::to_string(i + 1));
-  if (useUp_ > 0) e->visiblefalse(useUp_);
+  for (int item : useUp_) e->visiblefalse(item);
   playStageLater(0, delayMs_ >= 0 ? delayMs_ : e->content().profile.lockDelayMs);
 }
 

@@ -1,7 +1,8 @@
 // `CodeLockMc`: a combination lock. Its wheels N1..Nk step one face a tap (cyclically);
 // a tap that leaves every wheel on its target face, with every clue flag set, stores
-// the solved flag, drops the wheels, uses up an item and, after the lock delay, plays
-// the opening stage of its plan.
+// the solved flag, drops the wheels, uses up its items (or leaves that to its rest
+// frame, at every showing) and, after the lock delay, plays the opening stage of its
+// plan.
 #pragma once
 
 #include <string>
@@ -23,7 +24,7 @@ class CodeLockMc : public StagedClip {
   std::vector<int> targets_;
   std::vector<std::string> clues_;
   std::string solved_;
-  int useUp_ = 0;
+  std::vector<int> useUp_;  // used up at the moment of solving
   int delayMs_ = -1;
 };
 

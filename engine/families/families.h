@@ -23,7 +23,12 @@
 //                    "hideHint": "hint11", "hintAt": 15,
 //                    "reward": { "item": 17, "flag": "akey_taken1" } }
 //                    (delayMs defaults to the game's lock delay; the wheels are the
-//                    children N1..Nk, each stepping one face a tap, cyclically)
+//                    children N1..Nk, each stepping one face a tap, cyclically;
+//                    "useUp" is an item or a list, taken out of the inventory at the
+//                    moment of solving, or with "useUpAt": "rest" on the rest frame
+//                    each time the lock shows open, before its rewards; "reward" is an
+//                    offer or a list of offers, each on its own part: {"item": 11,
+//                    "flag": "scroll_taken", "part": "oc1"})
 //
 //   SequenceBoardMc  a stage plan whose last stage is the order, plus "sequence":
 //     { "stages": [

@@ -26,7 +26,7 @@ Value withoutKey(const Value& params, std::string_view key) {
 
 bool FrameActions::empty() const {
   return otherwise.empty() && offers.empty() && setFlags.empty() && hideHints.empty() && show.empty() && hide.empty() &&
-         partFrames.empty() && removeItem == 0 && showItem == 0 && tapViews.empty() && taps.empty() && !lock &&
+         partFrames.empty() && removeItems.empty() && showItem == 0 && tapViews.empty() && taps.empty() && !lock &&
          !unlock && !parentGoto.set() && !endGame && !gotoFrame.set() && !playFrame.set() && showView.empty() &&
          blocks.empty();
 }
@@ -137,7 +137,18 @@ FrameActions readActions(const Value& v, const std::string& where, std::vector<s
   if (v.has("goto")) a.gotoFrame = readFrameRef(v.get("goto"), ValueReader::at(where, "goto"), errors);
   if (v.has("play")) a.playFrame = readFrameRef(v.get("play"), ValueReader::at(where, "play"), errors);
   if (a.gotoFrame.set() && a.playFrame.set()) r.error(where, "needs at most one of \"goto\" and \"play\"");
-  r.integer(v, "removeItem", where, a.removeItem, 1, 9999);
+  if (v.has("removeItem")) {
+    Value items = v.get("removeItem");
+    std::string rw = ValueReader::at(where, "removeItem");
+    std::vector<Value> list = items.isArray() ? items.array().dense : std::vector<Value>{items};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      long long n = 0;
+      if (wholeNumber(list[i], n) && n >= 1 && n <= 9999)
+        a.removeItems.push_back(static_cast<int>(n));
+      else
+        r.error(items.isArray() ? ValueReader::at(rw, i) : rw, "expected an item number");
+    }
+  }
   r.integer(v, "showItem", where, a.showItem, 1, 9999);
   r.boolean(v, "endGame", where, a.endGame);
   r.boolean(v, "lock", where, a.lock);
@@ -274,7 +285,8 @@ void collectNames(const FrameActions& a, const std::string& where, PlanNames& ou
   for (std::size_t i = 0; i < a.hide.size(); ++i) out.parts.push_back({ValueReader::at(at("hide"), i), a.hide[i]});
   for (const auto& [part, f] : a.partFrames) out.parts.push_back({ValueReader::at(at("partFrames"), part), part});
   if (!a.showView.empty()) out.views.push_back({at("showView"), a.showView});
-  if (a.removeItem) out.items.push_back({at("removeItem"), a.removeItem});
+  for (std::size_t i = 0; i < a.removeItems.size(); ++i)
+    out.items.push_back({ValueReader::at(at("removeItem"), i), a.removeItems[i]});
   if (a.showItem) out.items.push_back({at("showItem"), a.showItem});
   if (a.gotoFrame.set()) out.frames.push_back({at("goto"), a.gotoFrame});
   if (a.playFrame.set()) out.frames.push_back({at("play"), a.playFrame});

@@ -38,7 +38,9 @@
 //                                   view does not carry is skipped)
 //   "show": [parts], "hide": [parts]  children of the clip shown / hidden
 //   "partFrames": {"C": 2}          children stopped on one of their own frames
-//   "removeItem": n, "showItem": n  the engine's `visiblefalse` / `visibletrue` with n
+//   "removeItem": n or [n, ...]     the engine's `visiblefalse` with each n, in order,
+//                                   before the frame's offers
+//   "showItem": n                   the engine's `visibletrue` with n
 //   "tapView": {part, view, unless} a tap on `part` shows `view` (nothing once any
 //                                   flag of "unless" is true)
 //   "taps": [TAP]                   tap actions (below)
@@ -108,7 +110,7 @@ struct FrameActions {
   std::vector<std::string> hideHints;
   std::vector<std::string> show, hide;  // children
   std::vector<std::pair<std::string, FrameRef>> partFrames;
-  int removeItem = 0;
+  std::vector<int> removeItems;  // in order
   int showItem = 0;
   std::vector<TapViewAction> tapViews;
   std::vector<TapAction> taps;

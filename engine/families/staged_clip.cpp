@@ -168,8 +168,8 @@ void StagedClip::runActions(const FrameActions& a) {
       else
         part->gotoAndStopAt(Value(f.label));
     }
+  for (int item : a.removeItems) e->visiblefalse(item);
   for (const OfferAction& o : a.offers) offer(o);
-  if (a.removeItem) e->visiblefalse(a.removeItem);
   if (a.showItem) e->visibletrue(a.showItem);
   for (const TapViewAction& t : a.tapViews) {
     auto part = childClip(t.part);

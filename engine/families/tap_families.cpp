@@ -133,7 +133,7 @@ MemberReading readBrushSlot(const Value& params, std::vector<std::string>& error
   // comes back. It runs on its frame while the stroke plays and again whenever the
   // stroke shows finished, so an item held by a stroke that was cut short (the view
   // left, the app stopped) comes back or leaves at the next showing.
-  end.removeItem = item;
+  end.removeItems = {item};
   if (!hint.empty()) end.hideHints.push_back(hint);
   FrameActions back;
   back.showItem = item;

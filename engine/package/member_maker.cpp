@@ -36,15 +36,25 @@ void collectFrames(const Json& v, int& most) {
 }
 
 // An offer written as an item number becomes the full offer with the item's flag.
+void expandOffer(Json& x, SourceContext& ctx, const std::string& where) {
+  if (x.is_number_integer()) {
+    int n = x.get<int>();
+    x = {{"item", n}, {"flag", ctx.takenFlag(n, where)}};
+  } else if (x.is_object() && x.contains("item") && !x.contains("flag") && x["item"].is_number_integer()) {
+    x["flag"] = ctx.takenFlag(x["item"].get<int>(), where);
+  }
+}
+
 void expandOffers(Json& v, SourceContext& ctx, const std::string& where) {
   if (v.is_object()) {
     for (auto& [k, x] : v.items()) {
-      if ((k == "offer" || k == "reward") && x.is_number_integer()) {
-        int n = x.get<int>();
-        x = {{"item", n}, {"flag", ctx.takenFlag(n, where + "." + k)}};
-      } else if ((k == "offer" || k == "reward") && x.is_object() && x.contains("item") && !x.contains("flag") &&
-                 x["item"].is_number_integer()) {
-        x["flag"] = ctx.takenFlag(x["item"].get<int>(), where + "." + k);
+      if (k == "offer" || k == "reward") {
+        // One offer, or a list of offers (each on its own part).
+        if (x.is_array())
+          for (std::size_t i = 0; i < x.size(); ++i) expandOffer(x[i], ctx, where + "." + k + "[" + std::to_string(i) + "]");
+        else
+          expandOffer(x, ctx, where + "." + k);
+        if (x.is_object() || x.is_array()) expandOffers(x, ctx, where + "." + k);
       } else {
         expandOffers(x, ctx, where + "." + k);
       }
@@ -347,6 +357,8 @@ Json MemberMaker::staged(const Json& m, const std::string& prefix, const std::st
   } else if (family == "ExitDoorMc" || family == "CodeLockMc" || family == "SlotMirrorMc" || family == "StickHolderMc" ||
              family == "OneShotAnimMc" || family == "BrushSlotMc") {
     Json s = params;
+    // An exit door's "start" is how it starts (rest, play or auto), not a frame.
+    if (family == "ExitDoorMc") s.erase("start");
     if (family == "CodeLockMc" && params.contains("reward")) s["atRest"] = {{"offer", params["reward"]}};
     if (family == "StickHolderMc" && params.contains("item") && params["item"].is_number_integer())
       s["atRest"] = {{"offer", {{"item", params["item"]}, {"part", params.value("part", std::string("oc"))}}}};
