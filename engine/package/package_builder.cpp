@@ -337,6 +337,8 @@ void Builder::buildControls() {
     add("eng_CoinIcon", {{"kind", "shape"}, {"art", Json::array({art::ellipse(0, 0, 24, 24, "#F1C40F", "#B7950B", 2)})}});
     add("eng_TopBar", {{"kind", "shape"}, {"art", Json::array({art::rect(0, 0, 800, kBarHeight, "#3E2C1C")})}});
     add("eng_BottomCover", {{"kind", "shape"}, {"art", Json::array({art::rect(700, kColumnTop + kColumnWindow, 100, 480 - kColumnTop - kColumnWindow, "#3E2C1C")})}});
+    // Above the column: slots scrolled up pass under the play bar, not over it.
+    add("eng_TopCover", {{"kind", "shape"}, {"art", Json::array({art::rect(700, 0, 100, kColumnTop, "#3E2C1C")})}});
     add("mcScrollbar", {{"kind", "scrollbar"}, {"width", 16}, {"height", kColumnWindow}, {"thumbHeight", 60}});
     Json down = button(70, 34, "#CC2C3E50");
     down.push_back(art::polygon({{20, 10}, {50, 10}, {35, 28}}, "#FFFFFF"));
@@ -506,6 +508,7 @@ void Builder::buildGameMc() {
   children.push_back(child("eng_TopBar", "", 0, 0, game, lastView));
   children.push_back(child("eng_InventoryPanel", "mcContent", kColumnX, kColumnTop, game, lastView));
   children.push_back(child("eng_BottomCover", "", 0, 0, game, lastView));
+  children.push_back(child("eng_TopCover", "", 0, 0, game, lastView));
   children.push_back(child("mcScrollbar", "mcScrollbar", 780, kColumnTop, game, lastView));
   children.push_back(child("eng_ClockText", "timeText", 10, 8, game, lastView));
   children.push_back(child("eng_CoinIcon", "", 120, 11, game, lastView));
