@@ -62,6 +62,8 @@ std::vector<std::string> checkContent(const GameContent& c) {
         err(w + ".back", "leads to an inner view");
     }
     if (v.kind == ViewKind::Inner && !v.back.empty()) err(w + ".back", "an inner view has no back target");
+    if (v.kind == ViewKind::Inner && (v.records == ViewRecords::All || v.records == ViewRecords::Label))
+      err(w + ".records", "an inner view is no place to resume at: it records no label");
     for (const HintRule& h : v.hints) {
       if (h.hint.rfind("hint", 0) != 0 || h.hint.size() == 4) err(w + ".hints", "\"" + h.hint + "\" is not a hint clip name");
       for (const std::string& f : h.show.names()) needFlag(w + ".hints." + h.hint, f);

@@ -160,7 +160,8 @@ void readProfile(ValueReader& r, const Value& v, EngineProfile& p) {
   if (!r.object(v, w,
                 {"game", "startLabel", "firstRoom", "effectVolume", "volumeFromData", "screens", "examined", "usedUp",
                  "navigation", "dropRules", "savedOnTick", "clearBackFrameOnStart", "hideTipOnSetup",
-                 "armContinueOnStart", "startButtonsHandCursor", "lockDelayMs", "exitDoorDelayMs"}))
+                 "armContinueOnStart", "startButtonsHandCursor", "lockDelayMs", "exitDoorDelayMs", "callKeepsRecord",
+                 "callOnAnyView", "accessibleAsOne"}))
     return;
   r.requireInteger(v, "game", w, p.game, 1, 101);
   r.requireText(v, "startLabel", w, p.startLabel);
@@ -173,6 +174,9 @@ void readProfile(ValueReader& r, const Value& v, EngineProfile& p) {
   r.boolean(v, "hideTipOnSetup", w, p.hideTipOnSetup);
   r.boolean(v, "armContinueOnStart", w, p.armContinueOnStart);
   r.boolean(v, "startButtonsHandCursor", w, p.startButtonsHandCursor);
+  r.boolean(v, "callKeepsRecord", w, p.callKeepsRecord);
+  r.boolean(v, "callOnAnyView", w, p.callOnAnyView);
+  r.boolean(v, "accessibleAsOne", w, p.accessibleAsOne);
   r.integer(v, "lockDelayMs", w, p.lockDelayMs, 0, 600000);
   r.integer(v, "exitDoorDelayMs", w, p.exitDoorDelayMs, 0, 600000);
 
@@ -223,7 +227,7 @@ HintRule readHint(ValueReader& r, const Value& v, const std::string& where) {
 
 ViewEntry readView(ValueReader& r, const Value& v, const std::string& where) {
   ViewEntry view;
-  if (!r.object(v, where, {"label", "frame", "kind", "back", "hints", "entryFlags", "instances"})) return view;
+  if (!r.object(v, where, {"label", "frame", "kind", "back", "hints", "entryFlags", "records", "instances"})) return view;
   r.requireText(v, "label", where, view.label);
   r.requireInteger(v, "frame", where, view.frame, 1, kMaxFrame);
   std::string kind;
@@ -238,6 +242,18 @@ ViewEntry readView(ValueReader& r, const Value& v, const std::string& where) {
     r.error(ValueReader::at(where, "kind"), "must be \"room\", \"closeup\" or \"inner\"");
   r.text(v, "back", where, view.back);
   r.texts(v, "entryFlags", where, view.entryFlags);
+  std::string records;
+  r.text(v, "records", where, records);
+  if (records == "all")
+    view.records = ViewRecords::All;
+  else if (records == "label")
+    view.records = ViewRecords::Label;
+  else if (records == "back")
+    view.records = ViewRecords::Back;
+  else if (records == "none")
+    view.records = ViewRecords::None;
+  else if (!records.empty())
+    r.error(ValueReader::at(where, "records"), "must be \"all\", \"label\", \"back\" or \"none\"");
   Value hints = v.get("hints");
   std::string hw = ValueReader::at(where, "hints");
   if (!hints.isUndefined() && r.array(hints, hw)) {

@@ -54,6 +54,16 @@ struct EngineProfile {
   bool armContinueOnStart = false;     // the start frame arms Continue itself
   bool startButtonsHandCursor = false; // Play and Continue show the hand cursor
 
+  // The hand-over's `call`. With nothing saved it gives the engine a new empty record
+  // the host does not hold, unless `callKeepsRecord` (then the host's record stays the
+  // engine's). It prepares the start screen only while that screen shows; with
+  // `callOnAnyView` it also resets or restores the record on every other view (the
+  // view shown and the Continue button stay as they are).
+  bool callKeepsRecord = false;
+  bool callOnAnyView = false;
+  // The package root presents itself to accessibility aids as one simple object.
+  bool accessibleAsOne = false;
+
   int lockDelayMs = 500;      // a combination lock's wait before it opens
   int exitDoorDelayMs = 1000; // the exit door's wait before the end screen
   bool operator==(const EngineProfile&) const = default;

@@ -103,11 +103,76 @@
 //     the tap the holder, if still shown, goes back to frame 1 (empty). Written as a
 //     stage plan, the same comes from an offer with "always": true and
 //     "clearsOnLanding": ["i23_Hit3"] and "then": { "delayMs": 200, "goto": 1 }.
+//
+// The tap action (stage_plan.h, ACTIONS and TAP) carries the families below; any
+// staged family may also use it in its own frames ("atFirst", "atRest", "frames").
+//
+//   NavHotspotMc  { "view": "zoom26", "when": { "all": ["i5_Hit"] } }
+//     A one-frame tap area: a tap while "when" holds (default: always) shows the view
+//     at once, with no sound; otherwise nothing. Give it no instance name that the
+//     navigation answers (nothing with "zoom", no room name).
+//
+//   NoteOverlayMc { "flag": "note_Click1", "opener": "mc2", "close": "C",
+//                   "onOpen": { "setFlags": ["Shit1"] } }
+//     Two frames, closed (1) and open (2). On frame 1 a tap on "opener" (default "mc1")
+//     opens it while "flag" is set (no flag: always); on frame 2 "onOpen" (ACTIONS)
+//     runs on every opening and a tap on "close" (required) returns to frame 1 and does
+//     nothing else. Opening locks nothing.
+//
+//   OneShotAnimMc { "flag": "bird_Hitted", "when": { "all": ["i2_Hit"] },
+//                   "lock": 2, "unlock": 77, "rest": 78, "atRest": { "offer": 3 } }
+//     Plays by itself from frame 2 when its view is entered while "when" holds (default:
+//     on every entry until done); input off at "lock" (default 2), on at "unlock"
+//     (required); its rest ("rest", default the last frame) sets "flag" and runs
+//     "atRest" (ACTIONS). A one-shot whose flag is set shows its rest at once (the rest's
+//     actions run again); one cut short before its rest plays again on the next entry.
+//
+//   BrushSlotMc   { "flag": "i10_Hit1", "item": 10, "strokes": ["i10_Hit1", "i10_Hit2",
+//                   "i10_Hit3", "i10_Hit4"], "hideHint": "hint24",
+//                   "lock": 2, "unlock": 67, "endAt": 67, "rest": 68 }
+//     One stroke, played from frame 2 by a use-item rule with "slot": "hold" (the item
+//     stays placed but hidden). The end step, on "endAt" (default the rest): with every
+//     flag of "strokes" set the item leaves the inventory and "hideHint" hides (a view
+//     without that hint is skipped), else the item is shown again. The end step runs
+//     again on every showing of the finished stroke, so that an item held by a stroke
+//     cut short (the view left at once, the app stopped) comes back or leaves then.
+//
+//   SwapPuzzleMc  { "solved": "color_Solved", "goal": [4, 3, 2, 1], "delayMs": 500,
+//                   "tiles": ["S1", "S2", "S3", "S4"],
+//                   "face": [ { "when": { "all": ["BB_Move"] }, "partFrames": { "C": 2 } },
+//                             { "taps": [ { "part": "mc", "when": { "all": ["i18_Hit"] },
+//                                 "do": { "partFrames": { "C": 2 }, "setFlags": ["BB_Move"],
+//                                         "showView": "zoom27" } } ] } ] }
+//     Frame 1 the tiles (default S1..Sn for n goal entries), frame 2 the solved face.
+//     Tile k starts on place k; "goal" entry k is the place tile k must reach. A tap
+//     chooses a tile (the chosen one again: nothing), a second tile swaps the two (their
+//     positions and places). When every tile is on its goal place the tiles go dead,
+//     "solved" is stored and, "delayMs" later (default 500) and only while the panel is
+//     still shown, it shows frame 2, where "face" (ACTIONS) runs on every showing. With
+//     "solved" set the panel shows frame 2 at once. "twin": true makes a display copy:
+//     the same frames and face, no taps (give its face no taps).
+//
+//   CodeEntryPanelMc { "answer": "9891", "needs": ["puzzlesolved3"], "solved": "Gsolved",
+//                      "field": "password_txt3", "submit": "btn_submit3",
+//                      "feedback": "feedback_txt3", "hideHint": "hint21",
+//                      "clearMs": 300, "maxLength": 16, "face": { "removeItem": 20 } }
+//     Frame 1 the entry face with the input text "field", the button "submit" and the
+//     text "feedback" (these three names are the defaults); frame 2 the solved face.
+//     On frame 1 the field takes the keyboard focus; the Enter key (heard on the stage
+//     while this unsolved panel is shown) or a tap on "submit" checks the text: exactly
+//     "answer" while every "needs" flag is set shows "correct" (default "Correct."),
+//     hides "hideHint", stores "solved" and shows frame 2; anything else shows
+//     "incorrect" (default "Incorrect."), which each wrong check empties again
+//     "clearMs" later (default 300) if the panel is still shown. The field is one line
+//     (Enter adds nothing to it) and takes at most "maxLength" characters (default 16,
+//     at least the answer's length). On frame 2 "face" (ACTIONS) runs on every showing;
+//     with "solved" set the panel shows it at once and takes no input.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/families/code_entry_panel.h"
 #include "engine/families/code_lock.h"
 #include "engine/families/family_table.h"
 #include "engine/families/needle_dial.h"
@@ -115,6 +180,8 @@
 #include "engine/families/room_families.h"
 #include "engine/families/sequence_board.h"
 #include "engine/families/stick_holder.h"
+#include "engine/families/swap_puzzle.h"
+#include "engine/families/tap_families.h"
 
 namespace vr {
 class ClassRegistry;

@@ -1,11 +1,14 @@
 #include "engine/families/family_table.h"
 
+#include "engine/families/code_entry_panel.h"
 #include "engine/families/code_lock.h"
 #include "engine/families/needle_dial.h"
 #include "engine/families/path_puzzle.h"
 #include "engine/families/room_families.h"
 #include "engine/families/sequence_board.h"
 #include "engine/families/stick_holder.h"
+#include "engine/families/swap_puzzle.h"
+#include "engine/families/tap_families.h"
 
 namespace vr::engine {
 namespace {
@@ -49,6 +52,12 @@ const std::vector<FamilyRow>& familyTable() {
       {"PathPuzzleMc", make<PathPuzzleMc>, readSpec<PathSpec, readPathPuzzle>,
        checkSpec<PathSpec, readPathPuzzle, checkPathPuzzle>},
       {"StickHolderMc", make<StickHolderMc>, readStickHolder, nullptr},
+      {"NavHotspotMc", make<NavHotspotMc>, readNavHotspot, nullptr},
+      {"NoteOverlayMc", make<NoteOverlayMc>, readNoteOverlay, nullptr},
+      {"OneShotAnimMc", make<OneShotAnimMc>, readOneShotAnim, nullptr},
+      {"BrushSlotMc", make<BrushSlotMc>, readBrushSlot, nullptr},
+      {"SwapPuzzleMc", make<SwapPuzzleMc>, readSwapPuzzle, checkSwapPuzzle},
+      {"CodeEntryPanelMc", make<CodeEntryPanelMc>, readCodeEntryPanel, checkCodeEntryPanel},
   };
   return table;
 }
@@ -65,6 +74,8 @@ void checkMemberShape(const MemberReading& reading, const MemberShape& member, s
       errors.push_back(field + ": frame " + std::to_string(f.frame) + " beyond its " + std::to_string(member.frames()));
     if (!f.label.empty() && member.labelFrame(f.label) == 0) errors.push_back(field + ": no label \"" + f.label + "\"");
   }
+  for (const auto& [field, part] : reading.names.parts)
+    if (!part.empty() && !member.child(part)) errors.push_back(field + ": no part \"" + part + "\"");
   const StagePlan& plan = reading.plan;
   for (std::size_t i = 0; i < plan.stages.size(); ++i) {
     const StagePlanStage& st = plan.stages[i];

@@ -24,13 +24,71 @@ Value withoutKey(const Value& params, std::string_view key) {
   return out;
 }
 
-FrameActions readFrameActions(const Value& v, const std::string& where, std::vector<std::string>& errors) {
+bool FrameActions::empty() const {
+  return otherwise.empty() && offers.empty() && setFlags.empty() && hideHints.empty() && show.empty() && hide.empty() &&
+         partFrames.empty() && removeItem == 0 && showItem == 0 && tapViews.empty() && taps.empty() && !lock &&
+         !unlock && !parentGoto.set() && !endGame && !gotoFrame.set() && !playFrame.set() && showView.empty() &&
+         blocks.empty();
+}
+
+bool FrameActions::operator==(const FrameActions&) const = default;
+
+FlagCondition readCondition(const Value& v, const std::string& where, std::vector<std::string>& errors) {
+  ValueReader r(errors);
+  FlagCondition c;
+  if (!r.object(v, where, {"all", "none", "until"})) return c;
+  r.texts(v, "all", where, c.all);
+  r.texts(v, "none", where, c.none);
+  r.texts(v, "until", where, c.notAll);
+  return c;
+}
+
+namespace {
+
+// Actions nest (a tap's "do", an "else", the list form); a bound keeps a hostile
+// package from nesting them without end.
+constexpr int kMaxActionDepth = 16;
+
+FrameActions readActions(const Value& v, const std::string& where, std::vector<std::string>& errors, int depth);
+
+TapAction readTap(const Value& t, const std::string& w, std::vector<std::string>& errors, int depth) {
+  ValueReader r(errors);
+  TapAction tap;
+  if (!r.object(t, w, {"part", "when", "do", "out", "once"})) return tap;
+  r.text(t, "part", w, tap.part);
+  if (t.has("when")) tap.when = readCondition(t.get("when"), ValueReader::at(w, "when"), errors);
+  if (t.has("do"))
+    tap.does = readActions(t.get("do"), ValueReader::at(w, "do"), errors, depth + 1);
+  else if (!t.has("out"))
+    r.error(w, "needs \"do\" or \"out\"");
+  if (t.has("out")) tap.out = readActions(t.get("out"), ValueReader::at(w, "out"), errors, depth + 1);
+  r.boolean(t, "once", w, tap.once);
+  return tap;
+}
+
+FrameActions readActions(const Value& v, const std::string& where, std::vector<std::string>& errors, int depth) {
   ValueReader r(errors);
   FrameActions a;
-  if (!r.object(v, where,
-                {"offer", "setFlags", "hideHints", "showView", "parentGoto", "removeItem", "showItem", "tapView",
-                 "endGame", "lock", "unlock"}))
+  if (depth > kMaxActionDepth) {
+    r.error(where, "actions nested too deeply");
     return a;
+  }
+  if (v.isArray()) {
+    const auto& dense = v.array().dense;
+    for (std::size_t i = 0; i < dense.size(); ++i)
+      a.blocks.push_back(readActions(dense[i], ValueReader::at(where, i), errors, depth + 1));
+    return a;
+  }
+  if (!r.object(v, where,
+                {"when", "else", "offer", "setFlags", "hideHints", "show", "hide", "partFrames", "removeItem",
+                 "showItem", "tapView", "taps", "parentGoto", "endGame", "goto", "play", "showView", "lock",
+                 "unlock"}))
+    return a;
+  if (v.has("when")) a.when = readCondition(v.get("when"), ValueReader::at(where, "when"), errors);
+  if (v.has("else")) {
+    if (!v.has("when")) r.error(ValueReader::at(where, "else"), "needs a \"when\"");
+    a.otherwise.push_back(readActions(v.get("else"), ValueReader::at(where, "else"), errors, depth + 1));
+  }
   auto readOffer = [&](const Value& o, const std::string& w) {
     OfferAction off;
     if (!r.object(o, w, {"item", "flag", "part", "then", "always", "clearsOnLanding"})) return;
@@ -63,8 +121,22 @@ FrameActions readFrameActions(const Value& v, const std::string& where, std::vec
   }
   r.texts(v, "setFlags", where, a.setFlags);
   r.texts(v, "hideHints", where, a.hideHints);
+  r.texts(v, "show", where, a.show);
+  r.texts(v, "hide", where, a.hide);
+  if (v.has("partFrames")) {
+    Value pf = v.get("partFrames");
+    std::string pw = ValueReader::at(where, "partFrames");
+    if (!pf.isObject())
+      r.error(pw, "expected {part: frame}");
+    else
+      for (const auto& [part, f] : pf.object())
+        a.partFrames.emplace_back(part, readFrameRef(f, ValueReader::at(pw, part), errors));
+  }
   r.text(v, "showView", where, a.showView);
   if (v.has("parentGoto")) a.parentGoto = readFrameRef(v.get("parentGoto"), ValueReader::at(where, "parentGoto"), errors);
+  if (v.has("goto")) a.gotoFrame = readFrameRef(v.get("goto"), ValueReader::at(where, "goto"), errors);
+  if (v.has("play")) a.playFrame = readFrameRef(v.get("play"), ValueReader::at(where, "play"), errors);
+  if (a.gotoFrame.set() && a.playFrame.set()) r.error(where, "needs at most one of \"goto\" and \"play\"");
   r.integer(v, "removeItem", where, a.removeItem, 1, 9999);
   r.integer(v, "showItem", where, a.showItem, 1, 9999);
   r.boolean(v, "endGame", where, a.endGame);
@@ -81,7 +153,20 @@ FrameActions readFrameActions(const Value& v, const std::string& where, std::vec
       a.tapViews.push_back(tv);
     }
   }
+  if (v.has("taps")) {
+    Value t = v.get("taps");
+    std::string tw = ValueReader::at(where, "taps");
+    if (r.array(t, tw))
+      for (std::size_t i = 0; i < t.array().dense.size(); ++i)
+        a.taps.push_back(readTap(t.array().dense[i], ValueReader::at(tw, i), errors, depth));
+  }
   return a;
+}
+
+}  // namespace
+
+FrameActions readFrameActions(const Value& v, const std::string& where, std::vector<std::string>& errors) {
+  return readActions(v, where, errors, 0);
 }
 
 StagePlan readStagePlan(const Value& params, const std::string& where, std::vector<std::string>& errors) {
@@ -167,6 +252,11 @@ StagePlan readStagePlan(const Value& params, const std::string& where, std::vect
 
 void collectNames(const FrameActions& a, const std::string& where, PlanNames& out) {
   auto at = [&where](std::string_view key) { return ValueReader::at(where, key); };
+  auto condition = [&](const FlagCondition& c, const std::string& w) {
+    for (const std::string& f : c.names()) out.flags.push_back({w, f});
+  };
+  condition(a.when, at("when"));
+  for (const FrameActions& e : a.otherwise) collectNames(e, at("else"), out);
   for (std::size_t i = 0; i < a.offers.size(); ++i) {
     const OfferAction& o = a.offers[i];
     std::string w = a.offers.size() == 1 ? at("offer") : ValueReader::at(at("offer"), i);
@@ -180,14 +270,30 @@ void collectNames(const FrameActions& a, const std::string& where, PlanNames& ou
     out.flags.push_back({ValueReader::at(at("setFlags"), i), a.setFlags[i]});
   for (std::size_t i = 0; i < a.hideHints.size(); ++i)
     out.hints.push_back({ValueReader::at(at("hideHints"), i), a.hideHints[i]});
+  for (std::size_t i = 0; i < a.show.size(); ++i) out.parts.push_back({ValueReader::at(at("show"), i), a.show[i]});
+  for (std::size_t i = 0; i < a.hide.size(); ++i) out.parts.push_back({ValueReader::at(at("hide"), i), a.hide[i]});
+  for (const auto& [part, f] : a.partFrames) out.parts.push_back({ValueReader::at(at("partFrames"), part), part});
   if (!a.showView.empty()) out.views.push_back({at("showView"), a.showView});
   if (a.removeItem) out.items.push_back({at("removeItem"), a.removeItem});
   if (a.showItem) out.items.push_back({at("showItem"), a.showItem});
+  if (a.gotoFrame.set()) out.frames.push_back({at("goto"), a.gotoFrame});
+  if (a.playFrame.set()) out.frames.push_back({at("play"), a.playFrame});
   for (const TapViewAction& t : a.tapViews) {
     out.views.push_back({at("tapView.view"), t.view});
+    out.parts.push_back({at("tapView.part"), t.part});
     for (std::size_t i = 0; i < t.unless.size(); ++i)
       out.flags.push_back({ValueReader::at(at("tapView.unless"), i), t.unless[i]});
   }
+  for (std::size_t i = 0; i < a.taps.size(); ++i) {
+    const TapAction& t = a.taps[i];
+    std::string w = ValueReader::at(at("taps"), i);
+    out.parts.push_back({ValueReader::at(w, "part"), t.part});
+    out.tapParts.push_back({ValueReader::at(w, "part"), t.part});
+    condition(t.when, ValueReader::at(w, "when"));
+    collectNames(t.does, ValueReader::at(w, "do"), out);
+    collectNames(t.out, ValueReader::at(w, "out"), out);
+  }
+  for (std::size_t i = 0; i < a.blocks.size(); ++i) collectNames(a.blocks[i], ValueReader::at(where, i), out);
 }
 
 void collectNames(const StagePlan& plan, const std::string& where, PlanNames& out) {

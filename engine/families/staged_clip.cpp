@@ -146,10 +146,28 @@ void StagedClip::runActions(const FrameActions& a) {
   if (a.empty()) return;
   GameMc* e = engine();
   if (e == nullptr) return;
+  // The clip may leave the display inside its own actions (a move of the engine to
+  // another view): it stays alive until they are done.
+  auto self = shared();
+  if (!a.when.always() && !a.when.holds([e](std::string_view f) { return e->flag(f); })) {
+    for (const FrameActions& other : a.otherwise) runActions(other);
+    return;
+  }
   if (a.unlock) unlockInput();
   if (a.lock) lockInput();
   for (const std::string& f : a.setFlags) e->setFlag(f);
   for (const std::string& h : a.hideHints) e->hideHint(h);
+  for (const std::string& p : a.show)
+    if (auto part = getChildByName(p)) part->setVisible(true);
+  for (const std::string& p : a.hide)
+    if (auto part = getChildByName(p)) part->setVisible(false);
+  for (const auto& [name, f] : a.partFrames)
+    if (auto part = childClip(name)) {
+      if (f.frame > 0)
+        part->gotoAndStop(f.frame);
+      else
+        part->gotoAndStopAt(Value(f.label));
+    }
   for (const OfferAction& o : a.offers) offer(o);
   if (a.removeItem) e->visiblefalse(a.removeItem);
   if (a.showItem) e->visibletrue(a.showItem);
@@ -166,11 +184,44 @@ void StagedClip::runActions(const FrameActions& a) {
       eng->showView(t.view);
     });
   }
+  for (const TapAction& t : a.taps) armTapAction(t);
+  for (const FrameActions& b : a.blocks) {
+    if (!onStage() && parent() == nullptr) return;
+    runActions(b);
+  }
   if (a.parentGoto.set())
     if (auto* holder = parent() != nullptr ? parent()->asClip() : nullptr) holder->gotoAndStopAt(
             a.parentGoto.frame > 0 ? Value(a.parentGoto.frame) : Value(a.parentGoto.label));
   if (a.endGame) e->endOfPlay();
+  if (a.gotoFrame.set())
+    if (int f = frameOf(a.gotoFrame); f > 0) gotoAndStop(f);
+  if (a.playFrame.set())
+    if (int f = frameOf(a.playFrame); f > 0) gotoAndPlay(f);
   if (!a.showView.empty()) e->showView(a.showView);
+}
+
+void StagedClip::armTapAction(const TapAction& t) {
+  std::shared_ptr<DisplayObject> part = t.part.empty() ? shared() : getChildByName(t.part);
+  if (!part) return;
+  DisplayObject* raw = part.get();
+  if (!t.does.empty() || t.once) {
+    raw->setButtonMode(true);
+    raw->removeEventListeners(events::kClick);
+    raw->addEventListener(events::kClick, [this, raw, t](Event&) {
+      GameMc* e = engine();
+      if (e == nullptr) return;
+      if (!t.when.always() && !t.when.holds([e](std::string_view f) { return e->flag(f); })) return;
+      if (t.once) {
+        raw->removeEventListeners(events::kClick);
+        raw->setButtonMode(false);
+      }
+      runActions(t.does);
+    });
+  }
+  if (!t.out.empty()) {
+    raw->removeEventListeners(events::kMouseOut);
+    raw->addEventListener(events::kMouseOut, [this, t](Event&) { runActions(t.out); });
+  }
 }
 
 void StagedClip::armTap(std::size_t i) {
@@ -199,7 +250,7 @@ void StagedClip::answerTaps(MovieClip& part, std::function<void()> fn) {
 }
 
 void StagedClip::disarm(std::string_view name) {
-  if (auto part = childClip(name)) {
+  if (auto part = getChildByName(name)) {
     part->removeEventListeners(events::kClick);
     part->setButtonMode(false);
   }

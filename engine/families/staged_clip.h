@@ -63,6 +63,9 @@ class StagedClip : public MovieClip {
  private:
   void offer(const OfferAction& o);
   void armTap(std::size_t stage);
+  // A tap action on its part: "do" on a tap while its condition holds, "out" when the
+  // pointer leaves the part.
+  void armTapAction(const TapAction& t);
 
   StagePlan plan_;
   std::vector<std::string> errors_;

@@ -27,7 +27,7 @@ class GameMc::Drops final : public DropScene {
     if (use == DropRule::SlotUse::Use)
       e_.inventory_.release(k_);
     else
-      e_.inventory_.hold(k_);
+      e_.inventory_.hold(k_, e_.sharedobj.data);
     e_.applySlot(k_);
   }
 

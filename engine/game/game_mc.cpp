@@ -77,18 +77,26 @@ void GameMc::setFlag(std::string_view name, bool value) { writeFlag(*data_, shar
 // ---- hand-over and records ----
 
 void GameMc::call() {
-  if (!content_ || currentLabel() != "start") return;
+  if (!content_) return;
   GameRootMc* r = root();
   if (r == nullptr) return;
+  const EngineProfile& p = content_->profile;
+  const bool onStart = currentLabel() == "start";
+  if (!onStart && !p.callOnAnyView) return;
   sharedobj.data = r->bbj;
-  // The start screen was built before the hand-over told the language: its texts
-  // show it now.
-  for (const DisplayObjectPtr& c : children())
-    if (dynamic_cast<LanguageTextMc*>(c.get()) != nullptr || dynamic_cast<RateButtonMc*>(c.get()) != nullptr)
-      c->asClip()->gotoAndStop(r->languge);
-  auto continuebtn = childClip("continuebtn");
+  std::shared_ptr<MovieClip> continuebtn;
+  if (onStart) {
+    // The start screen was built before the hand-over told the language: its texts
+    // show it now.
+    for (const DisplayObjectPtr& c : children())
+      if (dynamic_cast<LanguageTextMc*>(c.get()) != nullptr || dynamic_cast<RateButtonMc*>(c.get()) != nullptr)
+        c->asClip()->gotoAndStop(r->languge);
+    continuebtn = childClip("continuebtn");
+  }
   if (!inProgress(sharedobj.data)) {
     data_->resets();
+    // Nothing to continue: the engine keeps a record of its own until Play files one.
+    if (!p.callKeepsRecord) sharedobj.data = Value::newObject();
     if (continuebtn) continuebtn->setVisible(false);
     return;
   }

@@ -15,7 +15,11 @@ void GameRootMc::frame1() {
   ycon = true;
   bbj = Value::newObject();
   languge = "english";
-  if (GameMc* e = engine(); e != nullptr) walkThroughUrlNo_ = e->gameNumber();
+  if (GameMc* e = engine(); e != nullptr) {
+    walkThroughUrlNo_ = e->gameNumber();
+    // Presented to accessibility aids as one object, its children hidden from them.
+    if (e->contentLoaded() && e->content().profile.accessibleAsOne) setAccessibilitySimple(true);
+  }
 }
 
 GameMc* GameRootMc::engine() const { return dynamic_cast<GameMc*>(getChildByName("gameMc").get()); }

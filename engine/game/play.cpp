@@ -113,14 +113,17 @@ void GameMc::viewFrame(std::size_t index) {
   // Input is on in every view entered, unless a pick-up is still flying in (a clip
   // that locked input and was left mid-animation gives it back here at the latest).
   if (!flyInActive() && !ended_) setInputEnabled(true);
-  if (view.kind != ViewKind::Inner) {
+  ViewRecords records = view.records;
+  if (records == ViewRecords::ByKind)
+    records = view.kind == ViewKind::Inner                   ? ViewRecords::None
+              : view.label == content_->profile.firstRoom ? ViewRecords::Label
+                                                          : ViewRecords::All;
+  if (records == ViewRecords::All || records == ViewRecords::Label) {
     data_->currentlabel = view.label;
     sharedobj.data.set(kLabelKey, Value(view.label));
-    if (view.label != content_->profile.firstRoom) {
-      markSaved(sharedobj.data);
-      backFrame_ = view.back;
-    }
   }
+  if (records == ViewRecords::All) markSaved(sharedobj.data);
+  if (records == ViewRecords::All || records == ViewRecords::Back) backFrame_ = view.back;
   for (const std::string& f : view.entryFlags) setFlag(f);
   setupHints(view);
 }

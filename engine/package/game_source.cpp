@@ -303,6 +303,7 @@ class Expander {
       std::string kind = v.value("kind", formed ? (m[1] == "main" ? "room" : m[1] == "zoom" ? "closeup" : "inner") : "");
       e["kind"] = kind;
       if (v.contains("back")) e["back"] = v["back"];
+      if (v.contains("records")) e["records"] = v["records"];
       if (v.contains("entry")) {
         Json entry = v["entry"];
         expandRanges(entry);
@@ -336,8 +337,8 @@ class Expander {
           }
       }
       for (auto& [k, x] : v.items())
-        if (k != "frame" && k != "kind" && k != "back" && k != "entry" && k != "hints" && k != "draw" && k != "go" &&
-            k != "members")
+        if (k != "frame" && k != "kind" && k != "back" && k != "records" && k != "entry" && k != "hints" && k != "draw" &&
+            k != "go" && k != "members")
           ctx_.fail(where + "." + k, "unknown key of a view");
       e["instances"] = instances;
       out.push_back(e);

@@ -27,8 +27,10 @@
 //   views: {label: VIEW}
 //   symbols: {...}               raw symbols, as the JSON sources give them
 //
-// VIEW: {frame, back, entry: [flags set on entry], hints: {hint7: HINT},
+// VIEW: {frame, back, records, entry: [flags set on entry], hints: {hint7: HINT},
 //        draw: DRAW (the picture, beneath everything), go: {NAME: GO}, members: [MEMBER]}
+//   records: what the entry records, "all" | "label" | "back" | "none" (content_reader.h;
+//   default by the view's kind)
 //   HINT: "always", {until: [flags]}, {all: [flags], none: [flags]}
 //   GO: [x, y, w, h] (a lit frame with a magnifier) or {box: [x, y, w, h], arrow:
 //       left|right|up|down|close}: a tap area named NAME that the navigation answers
@@ -50,11 +52,16 @@
 //       {item: N, flag: item N's taken flag} and, in a stage,
 //       "reveal: {zoom7: [x, y, w, h]}" for a zoom button shown from its rest frame on.
 //       The clip's frames: `length`, else the largest frame its parameters, labels and
-//       look name; "end" is the last frame.
+//       look name; "end" is the last frame (unless `labels` gives a label "end").
 //   LOOK: {size: [w, h], states: {frame | label | end: DRAW}, f: box, mc: box,
 //          mc1: box, oc: [x, y], ocScale, hotspot: box (a lit frame on every frame),
 //          members: [MEMBER + span: [first, last] or a frame],
-//          and the family's own parts (member_parts.h)}
+//          parts: {NAME: PART}, and the family's own parts (member_parts.h)}
+//   PART: a child named NAME on its span (default every frame), at `box` [x, y, w, h]
+//         or `at` [x, y]: {draw: DRAW} a picture (with `box`, the whole box takes
+//         taps), {faces: [DRAW, ...]} a clip of still faces, one a frame (for
+//         "partFrames"), or with neither an unseen tap area of the box. A part named
+//         here is not placed again as a stage's tap part or as `mc`/`mc1`.
 //       A state's picture shows from its frame to the next state's; over the stage
 //       animation that ends on a state, its picture fades in. `f` is the drop hit part
 //       (default: the whole box), `mc`/`mc1` the tap parts, `oc` where an offered

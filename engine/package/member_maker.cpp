@@ -21,7 +21,7 @@ bool isDigits(const std::string& s) {
 
 // The largest frame number that the parameters name.
 void collectFrames(const Json& v, int& most) {
-  static const std::set<std::string> frameKeys = {"start", "lock", "unlock", "rest", "hintAt", "goto"};
+  static const std::set<std::string> frameKeys = {"start", "lock", "unlock", "rest", "hintAt", "goto", "play", "endAt"};
   if (v.is_object()) {
     for (auto& [k, x] : v.items()) {
       if (frameKeys.count(k) && x.is_number_integer()) most = std::max(most, x.get<int>());
@@ -130,6 +130,56 @@ std::string MemberMaker::ocSymbol(int item) {
   if (!ctx_.hasSymbol(name))
     ctx_.symbols[name] = {{"kind", "clip"}, {"children", Json::array({placement(SourceContext::iconSymbol(item), "", 0, 0)})}};
   return name;
+}
+
+Json MemberMaker::namedPart(const Json& part, const std::string& name, const std::string& sym, const std::string& where) {
+  if (!part.is_object()) {
+    ctx_.fail(where, "expected {box, draw | faces, span}");
+    return nullptr;
+  }
+  for (auto& [k, v] : part.items())
+    if (k != "box" && k != "at" && k != "draw" && k != "faces" && k != "span") ctx_.fail(where + "." + k, "unknown key of a part");
+  double b[4] = {0, 0, 0, 0};
+  if (part.contains("box")) {
+    if (!ctx_.box(part["box"], b, where + ".box")) return nullptr;
+  } else if (part.contains("at")) {
+    if (!ctx_.box(part["at"], b, where + ".at", true)) return nullptr;
+  } else {
+    ctx_.fail(where, "a part needs \"box\": [x, y, w, h] or \"at\": [x, y]");
+    return nullptr;
+  }
+  std::string partSym = uniqueSymbol(sym + "_" + name);
+  if (part.contains("faces")) {
+    if (!part["faces"].is_array() || part["faces"].empty()) {
+      ctx_.fail(where + ".faces", "expected a list of drawings, one a frame");
+      return nullptr;
+    }
+    const Json& faces = part["faces"];
+    Json children = Json::array();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      int f = static_cast<int>(i + 1);
+      for (Json p : ctx_.draw(faces[i], partSym + "_f" + std::to_string(f), where + ".faces[" + std::to_string(i) + "]", false)) {
+        p["frames"] = Json::array({f, f});
+        children.push_back(p);
+      }
+    }
+    ctx_.addSymbol(partSym,
+                   {{"kind", "clip"}, {"class", "StillMc"}, {"frames", static_cast<int>(faces.size())}, {"children", children}},
+                   where);
+  } else if (part.contains("draw")) {
+    Json children = Json::array();
+    for (Json& p : ctx_.draw(part["draw"], partSym, where + ".draw", false)) children.push_back(p);
+    // A tap area under the picture, so that the whole box takes the tap.
+    if (part.contains("box")) children.insert(children.begin(), placement(partSymbol(b[2], b[3]), "", 0, 0));
+    ctx_.addSymbol(partSym, {{"kind", "clip"}, {"children", children}}, where);
+  } else {
+    if (!part.contains("box")) {
+      ctx_.fail(where, "a part without a picture needs its \"box\"");
+      return nullptr;
+    }
+    return placement(partSymbol(b[2], b[3]), name, b[0], b[1]);
+  }
+  return placement(partSym, name, b[0], b[1]);
 }
 
 Json MemberMaker::make(const Json& member, const std::string& prefix, const std::string& where) {
@@ -263,8 +313,9 @@ Json MemberMaker::staged(const Json& m, const std::string& prefix, const std::st
     if (ref.is_number_integer()) return ref.get<int>();
     if (ref.is_string()) {
       std::string s = ref.get<std::string>();
-      if (s == "end") return total;
+      // A label of the clip's own named "end" wins over "end" for the last frame.
       if (labels.contains(s)) return labels[s].get<int>();
+      if (s == "end") return total;
       if (isDigits(s)) return std::stoi(s);
     }
     ctx_.fail(w, "is no frame of the clip (a number, a label of \"labels\" or \"end\")");
@@ -293,13 +344,22 @@ Json MemberMaker::staged(const Json& m, const std::string& prefix, const std::st
       addStage(list[i], def, w, i + 1 == list.size());
       list[i].erase("reveal");
     }
-  } else if (family == "ExitDoorMc" || family == "CodeLockMc" || family == "SlotMirrorMc" || family == "StickHolderMc") {
+  } else if (family == "ExitDoorMc" || family == "CodeLockMc" || family == "SlotMirrorMc" || family == "StickHolderMc" ||
+             family == "OneShotAnimMc" || family == "BrushSlotMc") {
     Json s = params;
     if (family == "CodeLockMc" && params.contains("reward")) s["atRest"] = {{"offer", params["reward"]}};
     if (family == "StickHolderMc" && params.contains("item") && params["item"].is_number_integer())
       s["atRest"] = {{"offer", {{"item", params["item"]}, {"part", params.value("part", std::string("oc"))}}}};
-    addStage(s, family == "CodeLockMc" ? "custom" : (family == "SlotMirrorMc" ? "flag" : "drop"), where, true);
+    // The exit door's "start" is how it starts, not a frame.
+    if (family == "ExitDoorMc") s.erase("start");
+    std::string trigger = family == "CodeLockMc" ? "custom" : family == "SlotMirrorMc" ? "flag" : family == "OneShotAnimMc" ? "auto" : "drop";
+    addStage(s, trigger, where, true);
     params.erase("reveal");
+  } else if (family == "SwapPuzzleMc" || family == "CodeEntryPanelMc") {
+    // The solved face, frame 2, and its actions.
+    Json s = {{"rest", 2}};
+    if (params.contains("face")) s["atRest"] = params["face"];
+    addStage(s, "custom", where, true);
   }
 
   Json children = Json::array();
@@ -389,10 +449,36 @@ Json MemberMaker::staged(const Json& m, const std::string& prefix, const std::st
       }
   }
 
-  // Tap parts: on the rest frame where their stage is armed (or throughout).
+  // Named parts the look gives: a picture, a clip of still faces (one a frame) or an
+  // unseen tap area, each on its span.
   std::set<std::string> placedParts;
+  if (look.contains("parts")) {
+    if (!look["parts"].is_object()) {
+      ctx_.fail(where + ".look.parts", "expected {name: part}");
+    } else {
+      for (auto& [partName, part] : look["parts"].items()) {
+        std::string w = where + ".look.parts." + partName;
+        Json inst = namedPart(part, partName, sym, w);
+        if (inst.is_null()) continue;
+        int first = 1, last = total;
+        if (part.contains("span")) {
+          const Json& sp = part["span"];
+          if (sp.is_array() && sp.size() == 2) {
+            first = frameOf(sp[0], w + ".span");
+            last = frameOf(sp[1], w + ".span");
+          } else {
+            first = last = frameOf(sp, w + ".span");
+          }
+        }
+        put(inst, first, last);
+        placedParts.insert(partName);
+      }
+    }
+  }
+
+  // Tap parts: on the rest frame where their stage is armed (or throughout).
   for (std::size_t i = 0; i < stages.size(); ++i) {
-    if (stages[i].trigger != "tap") continue;
+    if (stages[i].trigger != "tap" || placedParts.count(stages[i].part)) continue;
     double b[4] = {0, 0, size[2], size[3]};
     partAt(stages[i].part, b);
     int armed = i == 0 ? 1 : stages[i - 1].rest;

@@ -13,6 +13,20 @@
 //   NeedleDialMc     knobs: {Lbtn1: [x, y], ...}, needle: {at, length, labels, angles},
 //                    ok: [x, y, w, h], lamps: {at, size}
 //   PathPuzzleMc     pieces: {at: [[x, y], ...], size, faces: N, shapes: [straight|corner|...]}
+//   SwapPuzzleMc     tiles: {at: [[x, y], ...] (one a tile), size: [w, h], colors: [...],
+//                    marks: [texts] (default the tile's number) | faces: [DRAW, ...]}:
+//                    the tiles (params.tiles, default S1..Sn) on frame 1; the solved
+//                    face is frame 2 (states: {2: DRAW}, parts such as mc and C)
+//   CodeEntryPanelMc field: [x, y, w, h] or {box, size, restrict: "0123456789"} (the
+//                    input text, at most params.maxLength characters), submit: box or
+//                    {box, text: "OK"} (the button), feedback: box or {box, size} (the
+//                    answer's text), all on frame 1 under the names of params.field,
+//                    params.submit and params.feedback; the solved face is frame 2
+//                    (states: {2: DRAW}, the exit door as a member with span 2)
+//   NoteOverlayMc    frames 1 (closed) and 2 (open): states {1: DRAW, 2: DRAW} and
+//                    parts for the opener (span 1) and the close button (span 2)
+//   Any family       parts: {NAME: PART} (game_source.h): named pictures, faces and tap
+//                    areas on their spans, for the tap actions (families.h)
 //   StillMc          a plain holder of nested members (look.members)
 #pragma once
 
@@ -40,6 +54,8 @@ class MemberMaker {
   Json staged(const Json& m, const std::string& prefix, const std::string& where);
 
   std::string ocSymbol(int item);
+  // A part of the look's "parts" named `name` (without its frames).
+  Json namedPart(const Json& part, const std::string& name, const std::string& sym, const std::string& where);
   // `base`, or base_2, base_3... when a symbol of that name was made already.
   std::string uniqueSymbol(const std::string& base);
   std::string partSymbol(double w, double h);

@@ -375,9 +375,110 @@ std::vector<Json> pathPieces(SourceContext& ctx, const Json& params, const Json&
   return out;
 }
 
+// A part's box: [x, y, w, h], or {box: [x, y, w, h], ...}.
+bool partBox(SourceContext& ctx, const Json& part, double b[4], const std::string& where) {
+  const Json& v = part.is_object() ? part.value("box", Json()) : part;
+  return ctx.box(v, b, part.is_object() ? where + ".box" : where);
+}
+
+std::vector<Json> swapTiles(SourceContext& ctx, const Json& params, const Json& look, const std::string& sym,
+                            const std::string& where) {
+  std::vector<Json> out;
+  if (!look.contains("tiles")) return out;
+  const Json& t = look["tiles"];
+  std::vector<std::string> names;
+  if (params.contains("tiles") && params["tiles"].is_array()) {
+    for (const Json& n : params["tiles"])
+      if (n.is_string()) names.push_back(n.get<std::string>());
+  } else if (params.contains("goal") && params["goal"].is_array()) {
+    for (std::size_t k = 1; k <= params["goal"].size(); ++k) names.push_back("S" + std::to_string(k));
+  }
+  std::vector<std::array<double, 2>> pos;
+  if (!points(ctx, t.value("at", Json()), names.size(), pos, where + ".look.tiles.at")) return out;
+  double w = 80, h = 80;
+  sizeOf(ctx, t, w, h, where + ".look.tiles");
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Json art;
+    if (t.contains("faces") && t["faces"].is_array() && i < t["faces"].size()) {
+      std::string face = sym + "_tile" + std::to_string(i + 1);
+      Json children = Json::array();
+      for (Json& p : ctx.draw(t["faces"][i], face, where + ".look.tiles.faces", false)) children.push_back(p);
+      ctx.symbols[face] = {{"kind", "clip"}, {"class", "StillMc"}, {"children", children}};
+      out.push_back(at(face, names[i], pos[i][0], pos[i][1], 1, 1));
+      continue;
+    }
+    std::string colour = "#8A8A8A";
+    if (t.contains("colors") && t["colors"].is_array() && i < t["colors"].size())
+      colour = ctx.colour(t["colors"][i], where + ".look.tiles.colors");
+    std::string mark = std::to_string(i + 1);
+    if (t.contains("marks") && t["marks"].is_array() && i < t["marks"].size() && t["marks"][i].is_string())
+      mark = t["marks"][i].get<std::string>();
+    art = Json::array({rr(0, 0, w, h, 10, colour, "#1A1A1A", 3), label(0, h * 0.2, w, h * 0.6, mark, h * 0.42, "#FFFFFF")});
+    std::string face = faceClip(ctx, sym + "_tile" + std::to_string(i + 1), {art});
+    out.push_back(at(face, names[i], pos[i][0], pos[i][1], 1, 1));
+  }
+  return out;
+}
+
+std::vector<Json> panelParts(SourceContext& ctx, const Json& params, const Json& look, const std::string& sym,
+                             const std::string& where) {
+  std::vector<Json> out;
+  auto name = [&](const char* key, const char* fallback) {
+    return params.contains(key) && params[key].is_string() ? params[key].get<std::string>() : std::string(fallback);
+  };
+  if (look.contains("field")) {
+    const Json& f = look["field"];
+    double b[4];
+    if (partBox(ctx, f, b, where + ".look.field")) {
+      double size = f.is_object() ? f.value("size", b[3] * 0.55) : b[3] * 0.55;
+      std::string frame = sym + "_fieldbox";
+      ctx.symbols[frame] = {{"kind", "shape"}, {"art", Json::array({rr(0, 0, b[2], b[3], 6, "#FFFFFF", "#1F2A44", 3)})}};
+      out.push_back(at(frame, "", b[0], b[1], 1, 1));
+      std::string text = sym + "_field";
+      Json field = {{"kind", "text"},
+                    {"box", Json::array({8, 0, b[2] - 16, b[3]})},
+                    {"text", {{"text", ""}, {"size", size}, {"color", "#111111"}}},
+                    {"input", true},
+                    {"maxChars", params.value("maxLength", 16)}};
+      if (f.is_object() && f.contains("restrict")) field["restrict"] = f["restrict"];
+      ctx.symbols[text] = field;
+      out.push_back(at(text, name("field", "password_txt3"), b[0], b[1], 1, 1));
+    }
+  }
+  if (look.contains("submit")) {
+    const Json& s = look["submit"];
+    double b[4];
+    if (partBox(ctx, s, b, where + ".look.submit")) {
+      std::string mark = s.is_object() ? s.value("text", std::string("OK")) : std::string("OK");
+      std::string button = sym + "_submit";
+      ctx.symbols[button] = {{"kind", "clip"},
+                             {"art", Json::array({rr(0, 0, b[2], b[3], 10, "#2E7D32", "#0B3D0E", 3),
+                                                  label(0, b[3] * 0.18, b[2], b[3] * 0.64, mark, b[3] * 0.42, "#FFFFFF")})}};
+      out.push_back(at(button, name("submit", "btn_submit3"), b[0], b[1], 1, 1));
+    }
+  }
+  if (look.contains("feedback")) {
+    const Json& f = look["feedback"];
+    double b[4];
+    if (partBox(ctx, f, b, where + ".look.feedback")) {
+      double size = f.is_object() ? f.value("size", b[3] * 0.6) : b[3] * 0.6;
+      std::string text = sym + "_feedback";
+      ctx.symbols[text] = {{"kind", "text"},
+                           {"box", Json::array({0, 0, b[2], b[3]})},
+                           {"text", {{"text", ""}, {"size", size}, {"color", "#FFF3C4"}, {"align", "center"}, {"bold", true}}}};
+      out.push_back(at(text, name("feedback", "feedback_txt3"), b[0], b[1], 1, 1));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-int memberPartsLength(const std::string& /*family*/, const Json& /*params*/, const Json& /*look*/) { return 0; }
+int memberPartsLength(const std::string& family, const Json& /*params*/, const Json& /*look*/) {
+  // The families with a face of their own on frame 2.
+  if (family == "SwapPuzzleMc" || family == "CodeEntryPanelMc" || family == "NoteOverlayMc") return 2;
+  return 0;
+}
 
 std::vector<Json> memberParts(SourceContext& ctx, const std::string& family, const Json& params, const Json& look,
                               const Json& labels, int total, const std::string& symbol, const std::string& where) {
@@ -385,6 +486,8 @@ std::vector<Json> memberParts(SourceContext& ctx, const std::string& family, con
   if (family == "SequenceBoardMc") return boardParts(ctx, params, look, labels, total, symbol, where);
   if (family == "NeedleDialMc") return dialParts(ctx, params, look, symbol, where);
   if (family == "PathPuzzleMc") return pathPieces(ctx, params, look, symbol, where);
+  if (family == "SwapPuzzleMc") return swapTiles(ctx, params, look, symbol, where);
+  if (family == "CodeEntryPanelMc") return panelParts(ctx, params, look, symbol, where);
   return {};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/state/inventory_model.h"
 
+#include <cstdlib>
+
 #include "engine/content/game_content.h"
 #include "engine/content/value_reader.h"
 #include "engine/state/game_save.h"
@@ -21,7 +23,7 @@ void writeEntry(const Value& record, int k, const Slot& s) {
   auto& dense = entry.array().dense;
   if (dense.size() < 4) dense.resize(4);
   dense[0] = Value(true);
-  dense[1] = Value(true);
+  dense[1] = Value(!s.held);
   dense[2] = Value(s.frame);
   dense[3] = Value(s.strName);
 }
@@ -45,6 +47,8 @@ void InventoryModel::build(const Value& record, bool newGame, const std::functio
           e[3].isString() && e[3].asString() == itemId(static_cast<int>(frame)) && e[0].toBoolean()) {
         s.placed = true;
         s.visible = e[1].toBoolean();
+        // Only a held item is saved hidden (an open inner view's item is saved shown).
+        s.held = !s.visible;
         s.frame = static_cast<int>(frame);
         s.strName = e[3].asString();
       }
@@ -72,6 +76,7 @@ void InventoryModel::land(int k, int frame, const Value& record) {
   s.reserved = false;
   s.placed = true;
   s.visible = true;
+  s.held = false;
   s.frame = frame;
   s.strName = itemId(frame);
   writeEntry(record, k, s);
@@ -80,13 +85,25 @@ void InventoryModel::land(int k, int frame, const Value& record) {
 void InventoryModel::release(int k) {
   at(k).visible = false;
   at(k).placed = false;
+  at(k).held = false;
 }
 
-void InventoryModel::hold(int k) { at(k).visible = false; }
+void InventoryModel::hold(int k, const Value& record) {
+  if (!at(k).placed) return;
+  at(k).visible = false;
+  at(k).held = true;
+  writeEntry(record, k, at(k));
+}
 
-void InventoryModel::setVisible(int k, bool visible) { at(k).visible = visible; }
+void InventoryModel::setVisible(int k, bool visible) {
+  at(k).visible = visible;
+  if (visible) at(k).held = false;
+}
 
 void InventoryModel::rearrange(const Value& record, std::string* lastobj) {
+  // The open inner view's slot, followed as it moves.
+  int viewed = 0;
+  if (lastobj != nullptr && lastobj->size() > 1 && (*lastobj)[0] == 'i') viewed = std::atoi(lastobj->c_str() + 1);
   for (int k = 1; k <= kSlotCount; ++k) {
     Slot& gap = at(k);
     if (gap.placed || gap.reserved) continue;
@@ -97,10 +114,15 @@ void InventoryModel::rearrange(const Value& record, std::string* lastobj) {
     gap.frame = from.frame;
     gap.strName = from.strName;
     gap.visible = from.visible;
+    gap.held = from.held;
     gap.placed = true;
-    if (!from.visible && lastobj != nullptr) *lastobj = "i" + std::to_string(k);
+    if (j == viewed) {
+      viewed = k;
+      *lastobj = "i" + std::to_string(k);
+    }
     from.visible = false;
     from.placed = false;
+    from.held = false;
   }
   restore(record);
 }
@@ -120,6 +142,7 @@ bool InventoryModel::visiblefalse(int frame, const Value& record, std::string* l
   if (k == 0) return false;
   at(k).visible = false;
   at(k).placed = false;
+  at(k).held = false;
   rearrange(record, lastobj);
   return true;
 }
@@ -130,6 +153,7 @@ bool InventoryModel::visibletrue(int frame, const Value& record, std::string* la
   if (!at(k).reserved) {
     at(k).visible = true;
     at(k).placed = true;
+    at(k).held = false;
   }
   rearrange(record, lastobj);
   return true;

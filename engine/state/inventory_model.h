@@ -24,6 +24,7 @@ struct Slot {
   int frame = 0;         // the icon frame the slot shows, kept when it is vacated (0: never held)
   std::string strName;   // the item id "i" + frame
   bool reserved = false; // a fly-in is on its way to this slot
+  bool held = false;     // a drop holds the item: hidden, still placed, saved as hidden
 };
 
 class InventoryModel {
@@ -48,15 +49,20 @@ class InventoryModel {
 
   // A drop used the item of slot k: hidden and freed (the caller then compacts).
   void release(int k);
-  // A drop holds the item of slot k: hidden but still placed.
-  void hold(int k);
+  // A drop holds the item of slot k: hidden but still placed. Its entry is written at
+  // once and says hidden, so that a game continued before the item comes back finds
+  // it held, not back in the inventory. It is not the viewed item of an inner view.
+  void hold(int k, const Value& record);
   void setVisible(int k, bool visible);
 
   // `rearrange`: closes every gap, moving held items up in order (reserved slots stay
-  // where they are), then writes all 66 entries (`restore`). When a hidden item moves
-  // into slot k, `lastobj` becomes "i<k>" (the open inner view follows its item).
+  // where they are), then writes all 66 entries (`restore`). The slot named by
+  // `lastobj` (the open inner view's item) is followed: when it moves into slot k,
+  // `lastobj` becomes "i<k>". Another hidden slot that moves (an item held by a drop)
+  // never becomes `lastobj`.
   void rearrange(const Value& record, std::string* lastobj);
-  // `restore`: writes every slot's entry.
+  // `restore`: writes every slot's entry: placed, visible (false only while a drop
+  // holds the item), icon frame, id; an empty list for a free slot.
   void restore(const Value& record) const;
 
   // The first slot (1..66) showing `frame`, placed or not; 0 when none.
@@ -64,7 +70,8 @@ class InventoryModel {
   // `visiblefalse`: the first slot showing `frame` is hidden and freed, then the
   // column is compacted. Returns whether a slot showed it.
   bool visiblefalse(int frame, const Value& record, std::string* lastobj);
-  // `visibletrue`: the first slot showing `frame` is shown and placed, then compacted.
+  // `visibletrue`: the first slot showing `frame` is shown and placed (a held item
+  // comes back), then compacted.
   bool visibletrue(int frame, const Value& record, std::string* lastobj);
 
   int heldCount() const;

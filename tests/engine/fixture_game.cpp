@@ -19,15 +19,17 @@
 
 namespace vr::engine::testing {
 
+std::string packageBody(const std::string& path, int game) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto file = package::readPackage(bytes, game, &error);
+  if (!file) throw std::runtime_error("the package " + path + " cannot be read: " + error);
+  return file->body;
+}
+
 const std::string& fixtureBody() {
-  static const std::string body = [] {
-    std::ifstream in(VR_FIXTURE_PACKAGE, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto file = package::readPackage(bytes, kFixtureGame, &error);
-    if (!file) throw std::runtime_error("the fixture package cannot be read: " + error);
-    return file->body;
-  }();
+  static const std::string body = packageBody(VR_FIXTURE_PACKAGE, kFixtureGame);
   return body;
 }
 

@@ -22,6 +22,8 @@ inline constexpr int kFixtureGame = 9;
 
 // The fixture package's body (read once).
 const std::string& fixtureBody();
+// The body of the package file at `path` for game `game` (throws when it cannot be read).
+std::string packageBody(const std::string& path, int game);
 
 class FixtureGame {
  public:

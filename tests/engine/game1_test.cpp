@@ -1,27 +1,13 @@
 // Game 1 as shipped, played in-process from Play to the end screen, and left and
 // continued after every step of the way.
-#include <gtest/gtest.h>
-
-#include "engine/game/engine_services.h"
-#include "engine/state/game_save.h"
+#include "fixture_test_base.h"
 #include "game1_walkthrough.h"
-#include "platform/sound/sound_player.h"
 
 namespace vr::engine::testing {
 namespace {
 
-class Game1Test : public ::testing::Test {
+class Game1Test : public FixtureTest {
  protected:
-  void SetUp() override { engineServices().sound = &player; }
-  void TearDown() override { engineServices().sound = nullptr; }
-
-  static void newGame(FixtureGame& g) {
-    g.handOver();
-    ASSERT_TRUE(g.tap("playbtn"));
-    ASSERT_TRUE(g.tap("backbtn"));
-    g.wait(10);
-    ASSERT_EQ(g.label(), "main1");
-  }
   static void leave(FixtureGame& g) {
     if (g.label().rfind("iner", 0) == 0) {
       ASSERT_TRUE(g.tap("*.closeBtn"));
@@ -45,8 +31,6 @@ class Game1Test : public ::testing::Test {
       ASSERT_TRUE(g.engine().inputEnabled()) << "input is off after: " << steps[i].name;
     }
   }
-
-  sound::SoundPlayer player{sound::SoundBank::builtIn(), sound::SoundPlayer::Output::Silent};
 };
 
 TEST_F(Game1Test, PlayedFromPlayToTheEndScreen) {

@@ -1,21 +1,9 @@
 #include "game1_walkthrough.h"
 
-#include <fstream>
-#include <stdexcept>
-
-#include "platform/package/package_file.h"
-
 namespace vr::engine::testing {
 
 const std::string& game1Body() {
-  static const std::string body = [] {
-    std::ifstream in(VR_GAME1_PACKAGE, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto file = package::readPackage(bytes, kGame1, &error);
-    if (!file) throw std::runtime_error("game 1's package cannot be read: " + error);
-    return file->body;
-  }();
+  static const std::string body = packageBody(VR_GAME1_PACKAGE, kGame1);
   return body;
 }
 
@@ -80,6 +68,19 @@ bool examine(FixtureGame& g, int item) {
   return g.label().rfind("iner", 0) == 0;
 }
 
+// In the inner view of `examined`: `item` dropped on `target`, then its reward taken
+// from `reward` and the view closed.
+bool useInside(FixtureGame& g, int examined, int item, const std::string& target, double settleMs,
+               const std::string& reward) {
+  if (!examine(g, examined)) return false;
+  int k = slotOf(g, item);
+  if (k == 0 || !g.dragSlot(k, "*." + target)) return false;
+  g.wait(settleMs);
+  if (!g.tap("*." + reward)) return false;
+  g.wait(1000);
+  return g.tap("*.closeBtn");
+}
+
 bool tapTimes(FixtureGame& g, const std::string& path, int times) {
   for (int i = 0; i < times; ++i) {
     if (!g.tap("*." + path)) return false;
@@ -126,45 +127,13 @@ const std::vector<Step>& game1Walkthrough() {
              return g.tap("*.closeBtn");
            }},
       {"light the lantern",
-           [](FixtureGame& g) {
-             if (!examine(g, 2)) return false;
-             int k = slotOf(g, 36);
-             if (k == 0 || !g.dragSlot(k, "*.LAnim.f")) return false;
-             g.wait(3100);
-             if (!g.tap("*.LAnim.oc")) return false;
-             g.wait(1000);
-             return g.tap("*.closeBtn");
-           }},
+           [](FixtureGame& g) { return useInside(g, 2, 36, "LAnim.f", 3100, "LAnim.oc"); }},
       {"carve the stick",
-           [](FixtureGame& g) {
-             if (!examine(g, 3)) return false;
-             int k = slotOf(g, 4);
-             if (k == 0 || !g.dragSlot(k, "*.KAnim.f")) return false;
-             g.wait(2200);
-             if (!g.tap("*.KAnim.oc")) return false;
-             g.wait(1000);
-             return g.tap("*.closeBtn");
-           }},
+           [](FixtureGame& g) { return useInside(g, 3, 4, "KAnim.f", 2200, "KAnim.oc"); }},
       {"pin the wood into a stand",
-           [](FixtureGame& g) {
-             if (!examine(g, 5)) return false;
-             int k = slotOf(g, 38);
-             if (k == 0 || !g.dragSlot(k, "*.PAnim.f")) return false;
-             g.wait(1400);
-             if (!g.tap("*.PAnim.oc")) return false;
-             g.wait(1000);
-             return g.tap("*.closeBtn");
-           }},
+           [](FixtureGame& g) { return useInside(g, 5, 38, "PAnim.f", 1400, "PAnim.oc"); }},
       {"set the lit lantern on the stand",
-           [](FixtureGame& g) {
-             if (!examine(g, 39)) return false;
-             int k = slotOf(g, 37);
-             if (k == 0 || !g.dragSlot(k, "*.LAnim.f")) return false;
-             g.wait(1000);
-             if (!g.tap("*.LAnim.oc")) return false;
-             g.wait(1000);
-             return g.tap("*.closeBtn");
-           }},
+           [](FixtureGame& g) { return useInside(g, 39, 37, "LAnim.f", 1000, "LAnim.oc"); }},
       {"hang the rod and light the rack: the hook",
            [](FixtureGame& g) {
              return use(g, "zoom4", 6, "RAnim.f", 1200) && use(g, "zoom4", 40, "RAnim.f", 3300) &&
@@ -184,15 +153,7 @@ const std::vector<Step>& game1Walkthrough() {
       {"set the stone in the basin: the red box",
            [](FixtureGame& g) { return use(g, "zoom9", 11, "CAnim.f", 2200) && take(g, "zoom9", "CAnim.oc"); }},
       {"open the red box with the spanner",
-           [](FixtureGame& g) {
-             if (!examine(g, 12)) return false;
-             int k = slotOf(g, 10);
-             if (k == 0 || !g.dragSlot(k, "*.SAnim.f")) return false;
-             g.wait(2100);
-             if (!g.tap("*.SAnim.oc")) return false;
-             g.wait(1000);
-             return g.tap("*.closeBtn");
-           }},
+           [](FixtureGame& g) { return useInside(g, 12, 10, "SAnim.f", 2100, "SAnim.oc"); }},
       {"open the cabinet with the snake key", [](FixtureGame& g) { return use(g, "zoom10", 41, "KAnim.f", 1800); }},
       {"take the coins in the cabinet", takeAll({{"zoom15", "pick15"}, {"zoom18", "pick16"}})},
       {"fill the coin board and press its order",

@@ -1,0 +1,17 @@
+// The revision rig (tests/fixtures/engine_revision_rig): a small game on the engine's
+// later revision, built by the package build like a shipped game. Game 14.
+#pragma once
+
+#include <string>
+
+namespace vr::engine::testing {
+
+inline constexpr int kRevisionGame = 14;
+
+// The rig's package body (read once).
+const std::string& revisionBody();
+// The same rig with the profile values of the first revision (every revision point
+// of the profile back to its default), for the tests that compare the two.
+const std::string& revisionBodyAsFirst();
+
+}  // namespace vr::engine::testing
