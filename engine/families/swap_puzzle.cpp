@@ -56,6 +56,8 @@ MemberReading readSpec(const Value& params, std::vector<std::string>& errors, Sw
   }
   if (!spec.solved.empty()) m.names.flags.push_back({"params.solved", spec.solved});
   m.names.frames.push_back({"params (the solved face)", s.rest});
+  if (!spec.twin)
+    for (const std::string& t : spec.tiles) m.names.tapParts.push_back({"params.tiles", t});
   m.plan.stages.push_back(std::move(s));
   return m;
 }

@@ -46,6 +46,7 @@ MemberReading readNavHotspot(const Value& params, std::vector<std::string>& erro
   if (params.has("when")) tap.when = readCondition(params.get("when"), "params.when", errors);
   if (!tap.does.showView.empty()) m.names.views.push_back({"params.view", tap.does.showView});
   nameCondition(tap.when, "params.when", m);
+  m.names.tapParts.push_back({"params (the tap area)", ""});
   m.plan.atFirst.taps.push_back(std::move(tap));
   return m;
 }

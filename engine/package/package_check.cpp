@@ -114,10 +114,13 @@ void checkMember(const Symbols& syms, const GameContent& content, const std::set
       if (content.view(v) == nullptr) found.push_back(field + ": unknown view \"" + v + "\"");
     for (const auto& [field, h] : names.hints)
       if (!hintNames.count(h)) found.push_back(field + ": no hint clip \"" + h + "\" on the engine clip");
-    // A tap part named like a navigation control would move the view as well.
-    for (const auto& [field, part] : names.tapParts)
-      if (findNavRow(content.profile.navigation, part) != nullptr)
-        found.push_back(field + ": the navigation answers the name \"" + part + "\"");
+    // A tap part named like a navigation control would move the view as well (a clip
+    // that takes taps itself is named by its placement).
+    for (const auto& [field, part] : names.tapParts) {
+      const std::string& name = part.empty() ? p.name : part;
+      if (findNavRow(content.profile.navigation, name) != nullptr)
+        found.push_back(field + ": the navigation answers the name \"" + name + "\"");
+    }
     SymbolShape shape(syms, *s);
     checkMemberShape(reading, shape, found);
     if (row->check != nullptr) row->check(params, reading, shape, found);

@@ -76,6 +76,44 @@ TEST_F(InventoryModelTest, AHiddenItemMovedUpCarriesLastobj) {
   EXPECT_TRUE(record.get("inven2").array().dense[1].asBool());
 }
 
+// Slots 1..4 hold items 1..4; `viewed` is the open inner view's slot (0: none) and
+// `held` a slot whose item a drop holds; slot 1's item is used up, which closes the
+// column up past both.
+TEST_F(InventoryModelTest, AHeldSlotIsNeitherTheViewedItemNorAShownOneAcrossAReload) {
+  struct Case {
+    int viewed, held;
+    const char* lastobjAfter;
+  } cases[] = {{2, 3, "i1"}, {3, 2, "i2"}, {0, 3, ""}, {4, 2, "i3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("viewed " + std::to_string(c.viewed) + ", held " + std::to_string(c.held));
+    record = Value::newObject();
+    inv = InventoryModel();
+    inv.build(record, true, anyItem);
+    for (int n = 1; n <= 4; ++n) pick(n);
+    std::string lastobj = c.viewed ? "i" + std::to_string(c.viewed) : "";
+    if (c.viewed) inv.setVisible(c.viewed, false);
+    inv.hold(c.held, record);
+    EXPECT_FALSE(record.get(invenKey(c.held)).array().dense[1].asBool());  // written at once
+    ASSERT_TRUE(inv.visiblefalse(1, record, &lastobj));
+    EXPECT_EQ(lastobj, c.lastobjAfter);
+    int heldNow = inv.findFrame(c.held);
+    EXPECT_FALSE(inv.slot(heldNow).visible);
+    EXPECT_TRUE(inv.slot(heldNow).held);
+    // The record: the held item hidden, the viewed one shown, as a reload reads it.
+    InventoryModel reloaded;
+    reloaded.build(record, false, anyItem);
+    for (int k = 1; k <= 3; ++k) {
+      bool isHeld = reloaded.slot(k).frame == c.held;
+      EXPECT_TRUE(reloaded.slot(k).placed) << k;
+      EXPECT_EQ(reloaded.slot(k).visible, !isHeld) << k;
+      EXPECT_EQ(reloaded.slot(k).held, isHeld) << k;
+    }
+    // Shown again, it is an item like any other.
+    EXPECT_TRUE(reloaded.visibletrue(c.held, record, nullptr));
+    EXPECT_TRUE(record.get(invenKey(reloaded.findFrame(c.held))).array().dense[1].asBool());
+  }
+}
+
 TEST_F(InventoryModelTest, VisiblefalseOfAFrameNoSlotShowsChangesNothing) {
   inv.build(record, true, anyItem);
   pick(5);

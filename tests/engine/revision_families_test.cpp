@@ -337,5 +337,38 @@ TEST_F(RevisionFamilyTest, AOneShotPlaysOnEntryOnceAndAgainOnlyIfCutShort) {
   EXPECT_TRUE(r.g.engine().inputEnabled());
 }
 
+// ---- the package build's checks of the families ----
+
+TEST(RevisionFamilyCheckTest, ThePackageBuildNamesEveryFaultOfAMember) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* fault;
+  } cases[] = {
+      {"shut", "closeBtn", "params.close: the navigation answers the name \"closeBtn\""},
+      {"name: toFive", "name: zoomFive", "the navigation answers the name \"zoomFive\""},
+      {"goal: [4, 3, 2, 1]", "goal: [4, 4, 2, 1]", "params.goal: two tiles cannot share a goal place"},
+      {"maxLength: 8", "maxLength: 3", "params.maxLength: shorter than the answer"},
+      {"hide: [C]", "hide: [Q]", "params.stages[0].atRest.hide[0]: no part \"Q\""},
+      {"hideHint: hint4, unlock: 9, endAt: 9", "hideHint: hint4, endAt: 9", "params.unlock: missing"},
+      {"do: {setFlags: [note_Click1]", "do: {setFlag: [note_Click1]", "params.stages[0].atRest.taps[0].do.setFlag: unknown key"},
+      {"view: zoom5, when", "view: zoom55, when", "params.view: unknown view \"zoom55\""},
+      {"  iner1:\n", "  iner1:\n    records: label\n", "an inner view is no place to resume at"},
+      {"opener: mc2", "opener: shut", "params.close: the opener cannot close the overlay too"},
+  };
+  ASSERT_TRUE(revisionRigFaults([](std::string&) {}).empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::vector<std::string> faults = revisionRigFaults([&c](std::string& yaml) {
+      std::size_t at = yaml.find(c.from);
+      ASSERT_NE(at, std::string::npos);
+      yaml.replace(at, std::string(c.from).size(), c.to);
+    });
+    bool found = false;
+    for (const std::string& f : faults) found = found || f.find(c.fault) != std::string::npos;
+    EXPECT_TRUE(found) << (faults.empty() ? std::string("no fault") : faults.front());
+  }
+}
+
 }  // namespace
 }  // namespace vr::engine::testing

@@ -1,8 +1,15 @@
 #include "revision_rig.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "engine/families/families.h"
+#include "engine/package/game_source.h"
+#include "engine/package/package_builder.h"
+#include "engine/package/package_check.h"
 #include "fixture_game.h"
+#include "platform/display/class_registry.h"
 
 namespace vr::engine::testing {
 
@@ -28,6 +35,34 @@ const std::string& revisionBodyAsFirst() {
     return doc.dump();
   }();
   return body;
+}
+
+namespace {
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+std::vector<std::string> revisionRigFaults(const std::function<void(std::string&)>& spoil) {
+  std::string yaml = fileText(std::string(VR_REVISION_RIG) + "/rig.yaml");
+  spoil(yaml);
+  GameSource source;
+  source.addYaml(yaml, "rig.yaml");
+  source.addTextTable(fileText(std::string(VR_REVISION_RIG) + "/texts.tsv"), "texts.tsv");
+  source.addYaml(fileText(VR_ENGINE_PROPS), "props.yaml");
+  std::vector<std::string> errors;
+  nlohmann::ordered_json expanded = source.expand(errors);
+  if (!errors.empty()) return errors;
+  BuiltBody built = buildPackageBody({expanded.dump()}, fileText(VR_ENGINE_TEXTS));
+  if (!built.ok()) return built.errors;
+  ClassRegistry registry;
+  registerEngineClasses(registry);
+  return checkGamePackageBody(built.body, kRevisionGame, registry);
 }
 
 }  // namespace vr::engine::testing

@@ -2,7 +2,9 @@
 // later revision, built by the package build like a shipped game. Game 14.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vr::engine::testing {
 
@@ -13,5 +15,8 @@ const std::string& revisionBody();
 // The same rig with the profile values of the first revision (every revision point
 // of the profile back to its default), for the tests that compare the two.
 const std::string& revisionBodyAsFirst();
+// The faults the package build finds in the rig's source after `spoil` changed its
+// YAML text (none for the rig as it is).
+std::vector<std::string> revisionRigFaults(const std::function<void(std::string&)>& spoil);
 
 }  // namespace vr::engine::testing
