@@ -12,6 +12,7 @@
 #include "platform/json/value_json.h"
 #include "engine/families/families.h"
 #include "platform/display/class_registry.h"
+#include "platform/display/events.h"
 #include "platform/display/path_lookup.h"
 #include "platform/display/scrollbar.h"
 #include "platform/display/stage.h"
@@ -173,6 +174,16 @@ bool FixtureGame::pressSlot(int k) {
   stage().pointerMove(p);
   stage().pointerDown(p);
   return true;
+}
+
+void FixtureGame::type(const std::string& text) {
+  if (recording) recording->push_back("type " + text);
+  stage().textInput(text);
+}
+
+void FixtureGame::enter() {
+  if (recording) recording->push_back("key enter");
+  stage().keyDown(keys::kEnter, 13);
 }
 
 void FixtureGame::releaseAt(Point p) {

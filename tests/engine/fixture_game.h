@@ -56,6 +56,9 @@ class FixtureGame {
   // Scrolls the inventory column (a press on the scrollbar's track) so that slot k shows.
   bool scrollToSlot(int k);
   void releaseAt(Point p);
+  // Typing into the focused input field, and the Enter key.
+  void type(const std::string& text);
+  void enter();
   Point centre(const std::string& path);
   // Virtual time passes; with `onFrame` set, frame by frame, calling it after each.
   void wait(double ms);

@@ -1,9 +1,11 @@
 #include "game1_walkthrough.h"
 
+#include "shipped_games.h"
+
 namespace vr::engine::testing {
 
 const std::string& game1Body() {
-  static const std::string body = packageBody(VR_GAME1_PACKAGE, kGame1);
+  static const std::string body = shippedBody(kGame1);
   return body;
 }
 
