@@ -172,7 +172,7 @@ TEST_P(ShippedGameByScript, LeftAndContinuedAtSeveralPointsNothingIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ShippedGameByScript, ::testing::ValuesIn(scriptedGames()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Game" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& p) { return "Game" + std::to_string(p.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedGameByScript);
 
 }  // namespace

@@ -92,7 +92,7 @@ std::vector<int> gameNumbers() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ShippedGameTest, ::testing::ValuesIn(gameNumbers()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Game" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& p) { return "Game" + std::to_string(p.param); });
 
 }  // namespace
 }  // namespace vr::engine::testing
