@@ -14,6 +14,8 @@ import os, re, subprocess, sys
 # the third run changes the language.
 GAMES = {
     1: {'breaks': [9, 18, 27, 33], 'language_after': 19},
+    2: {'breaks': [], 'language_after': 0},
+    3: {'breaks': [], 'language_after': 0},
 }
 
 wt, game = sys.argv[1], int(sys.argv[2])

@@ -1,0 +1,15 @@
+// Game 3's way out, step by step, played in-process on the shipped package as a player
+// plays it (see game_walk.h for how a step walks and acts).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game_walk.h"
+
+namespace vr::engine::testing {
+
+const std::string& game3Body();
+const std::vector<Step>& game3Walkthrough();
+
+}  // namespace vr::engine::testing
