@@ -19,15 +19,7 @@ using vr::Value;
 void continueOn(TestHost& host, FixtureGame& g, const std::string& view, const std::vector<std::string>& flags,
                 const std::vector<int>& items) {
   Value rec = host.settings.get("Game" + std::to_string(kRevisionGame));
-  rec.set("saved", "saved");
-  rec.set("labelname", view);
-  for (const std::string& f : flags) rec.set(f, true);
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    Value slot = Value::newArray();
-    for (Value v : {Value(true), Value(true), Value(items[k]), Value("i" + std::to_string(items[k]))})
-      slot.array().dense.push_back(v);
-    rec.set("inven" + std::to_string(k + 1), slot);
-  }
+  writeSavedRecord(rec, view, flags, items);
   g.handOver();
   g.tap("continuebtn");
   g.wait(10);

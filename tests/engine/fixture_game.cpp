@@ -20,6 +20,19 @@
 
 namespace vr::engine::testing {
 
+void writeSavedRecord(const Value& rec, const std::string& view, const std::vector<std::string>& flags,
+                      const std::vector<int>& items) {
+  rec.set("saved", "saved");
+  rec.set("labelname", view);
+  for (const std::string& f : flags) rec.set(f, true);
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    Value slot = Value::newArray();
+    for (Value v : {Value(true), Value(true), Value(items[k]), Value("i" + std::to_string(items[k]))})
+      slot.array().dense.push_back(v);
+    rec.set("inven" + std::to_string(k + 1), slot);
+  }
+}
+
 std::string packageBody(const std::string& path, int game) {
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -22,6 +22,10 @@ inline constexpr int kFixtureGame = 9;
 
 // The fixture package's body (read once).
 const std::string& fixtureBody();
+// Makes `record` a saved game: marked "saved", to resume at `view`, with `flags` true
+// and `items` held in slots 1.. in that order.
+void writeSavedRecord(const Value& record, const std::string& view, const std::vector<std::string>& flags,
+                      const std::vector<int>& items);
 // The body of the package file at `path` for game `game` (throws when it cannot be read).
 std::string packageBody(const std::string& path, int game);
 

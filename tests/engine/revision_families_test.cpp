@@ -38,15 +38,7 @@ class RevisionFamilyTest : public FixtureTest {
   static void continueOn(Rig& r, const std::string& view, const std::vector<std::string>& flags,
                          const std::vector<int>& items = {}) {
     Value rec = r.record();
-    rec.set("saved", "saved");
-    rec.set("labelname", view);
-    for (const std::string& f : flags) rec.set(f, true);
-    for (std::size_t k = 0; k < items.size(); ++k) {
-      Value slot = Value::newArray();
-      for (Value v : {Value(true), Value(true), Value(items[k]), Value("i" + std::to_string(items[k]))})
-        slot.array().dense.push_back(v);
-      rec.set("inven" + std::to_string(k + 1), slot);
-    }
+    writeSavedRecord(rec, view, flags, items);
     r.g.handOver();
     ASSERT_TRUE(r.g.tap("continuebtn"));
     r.g.wait(10);
