@@ -14,7 +14,7 @@ import os, re, subprocess, sys
 # the third run changes the language.
 GAMES = {
     1: {'breaks': [9, 18, 27, 33], 'language_after': 19},
-    2: {'breaks': [], 'language_after': 0},
+    2: {'breaks': [9, 17, 27, 37], 'language_after': 22},
     3: {'breaks': [], 'language_after': 0},
 }
 

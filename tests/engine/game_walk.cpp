@@ -11,10 +11,15 @@ std::string backOf(FixtureGame& g, const std::string& label) {
   return v != nullptr ? v->back : std::string();
 }
 
-// The view and its parents up to the first room: zoom13, zoom12, main1.
-std::vector<std::string> chainOf(FixtureGame& g, const std::string& view) {
+// The view and the views it is entered from, up to the first room: zoom13, zoom12,
+// main1 (the back targets, but where `ways` says otherwise).
+std::vector<std::string> chainOf(FixtureGame& g, const std::string& view, const WaysIn& ways) {
   std::vector<std::string> chain;
-  for (std::string v = view; !v.empty() && chain.size() < 20; v = backOf(g, v)) chain.push_back(v);
+  for (std::string v = view; !v.empty() && chain.size() < 20;) {
+    chain.push_back(v);
+    auto way = ways.find(v);
+    v = way != ways.end() ? way->second.from : backOf(g, v);
+  }
   return chain;
 }
 
@@ -27,8 +32,8 @@ std::string innerClose(FixtureGame& g) {
 
 }  // namespace
 
-bool walkTo(FixtureGame& g, const std::string& view) {
-  std::vector<std::string> target = chainOf(g, view);
+bool walkTo(FixtureGame& g, const std::string& view, const WaysIn& ways) {
+  std::vector<std::string> target = chainOf(g, view, ways);
   for (int guard = 0; guard < 40; ++guard) {
     std::string here = g.label();
     if (here == view) return true;
@@ -38,8 +43,10 @@ bool walkTo(FixtureGame& g, const std::string& view) {
     }
     auto at = std::find(target.begin(), target.end(), here);
     if (at != target.end() && at != target.begin()) {
-      // Down the way: the zoom button (or room arrow) named after the next view.
-      if (!g.tap("*." + *(at - 1))) return false;
+      // Down the way: the zoom button (or room arrow) named after the next view, or
+      // its way in.
+      auto way = ways.find(*(at - 1));
+      if (!g.tap("*." + (way != ways.end() ? way->second.tap : *(at - 1)))) return false;
     } else if (!g.tap("downbtn")) {
       return false;
     }
@@ -50,14 +57,15 @@ bool walkTo(FixtureGame& g, const std::string& view) {
 
 bool closeInner(FixtureGame& g) { return g.tap("*." + innerClose(g)); }
 
-bool take(FixtureGame& g, const std::string& view, const std::string& path) {
-  if (!walkTo(g, view) || !g.tap("*." + path)) return false;
+bool take(FixtureGame& g, const std::string& view, const std::string& path, const WaysIn& ways) {
+  if (!walkTo(g, view, ways) || !g.tap("*." + path)) return false;
   g.wait(1000);
   return true;
 }
 
-bool use(FixtureGame& g, const std::string& view, int item, const std::string& target, double settleMs) {
-  if (!walkTo(g, view)) return false;
+bool use(FixtureGame& g, const std::string& view, int item, const std::string& target, double settleMs,
+         const WaysIn& ways) {
+  if (!walkTo(g, view, ways)) return false;
   int k = slotOf(g, item);
   if (k == 0 || !g.dragSlot(k, "*." + target)) return false;
   g.wait(settleMs);
