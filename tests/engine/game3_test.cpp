@@ -203,6 +203,44 @@ TEST_F(Game3Test, ASavedRecordWithoutAViewToResumeOnStartsInThePlayroom) {
   }
 }
 
+// The hint row at the top left and the down arrow at the bottom middle take their own
+// taps: in no view, at no state of its clips, does a tap there reach a part of the
+// scene that acts (a way to a view, a wheel, a reward, a tap part).
+TEST_F(Game3Test, NothingOfAViewActsUnderTheHintRowOrTheDownArrow) {
+  start();
+  GameMc& e = g.engine();
+  auto acts = [&](DisplayObject* o) -> std::string {
+    for (; o != nullptr && o != &e; o = o->parent()) {
+      const std::string& n = o->name();
+      if (n == "downbtn" || n.rfind("hint", 0) == 0) return {};
+      if (o->buttonMode() || o->hasEventListener(events::kClick) || o->hasEventListener(events::kMouseDown) ||
+          n.rfind("zoom", 0) == 0 || n.rfind("main", 0) == 0)
+        return n;
+    }
+    return {};
+  };
+  for (bool all : {false, true}) {
+    // Every flag but the fifth key's, whose door would end play.
+    if (all)
+      for (const FlagEntry& f : e.content().flags)
+        if (f.name != "i23_Hit") e.setFlag(f.name);
+    for (const ViewEntry& v : e.content().views) {
+      e.gotoAndStop(v.label);
+      g.wait(60);
+      std::vector<Point> points;
+      for (double x = 2; x <= 218; x += 8)
+        for (double y = 47; y <= 93; y += 8) points.push_back({x, y});
+      for (double x = 302; x <= 398; x += 8)
+        for (double y = 432; y <= 478; y += 8) points.push_back({x, y});
+      for (Point p : points) {
+        std::string hit = acts(g.stage().targetAt(p));
+        EXPECT_EQ(hit, "") << v.label << (all ? " (every flag set)" : "") << " at " << p.x << ", " << p.y;
+        if (!hit.empty()) break;
+      }
+    }
+  }
+}
+
 // Left by the main menu with the car's inner view open after the key was taken: the
 // game continues in the close-up the car was examined from, without the car.
 TEST_F(Game3Test, LeftInAnInnerViewItContinuesInTheViewItWasOpenedFrom) {
