@@ -15,7 +15,7 @@ import os, re, subprocess, sys
 GAMES = {
     1: {'breaks': [9, 18, 27, 33], 'language_after': 19},
     2: {'breaks': [9, 17, 27, 37], 'language_after': 22},
-    3: {'breaks': [], 'language_after': 0},
+    3: {'breaks': [6, 13, 19, 26], 'language_after': 16},
 }
 
 wt, game = sys.argv[1], int(sys.argv[2])
