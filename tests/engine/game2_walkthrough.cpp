@@ -9,11 +9,9 @@ const std::string& game2Body() {
   return body;
 }
 
-namespace {
-
 // The views that a player enters by something other than a button named after them:
 // the tap areas, the leave parts of the reveals and the parts of targets that lead on.
-const WaysIn& waysIn() {
+const WaysIn& game2WaysIn() {
   static const WaysIn ways = {
       {"zoom4", {"main2", "spot4"}},      {"zoom23", {"zoom22", "spot23"}},     {"zoom26", {"main3", "spot26"}},
       {"zoom36", {"main3", "spot36"}},    {"zoom42", {"main4", "hanging.mc1"}}, {"zoom43", {"zoom42", "niche.mc1"}},
@@ -22,12 +20,14 @@ const WaysIn& waysIn() {
   return ways;
 }
 
-bool walk(FixtureGame& g, const std::string& view) { return walkTo(g, view, waysIn()); }
+namespace {
 
-bool takeAt(FixtureGame& g, const std::string& view, const std::string& path) { return take(g, view, path, waysIn()); }
+bool walk(FixtureGame& g, const std::string& view) { return walkTo(g, view, game2WaysIn()); }
+
+bool takeAt(FixtureGame& g, const std::string& view, const std::string& path) { return take(g, view, path, game2WaysIn()); }
 
 bool useAt(FixtureGame& g, const std::string& view, int item, const std::string& target, double settleMs) {
-  return use(g, view, item, target, settleMs, waysIn());
+  return use(g, view, item, target, settleMs, game2WaysIn());
 }
 
 bool tapIn(FixtureGame& g, const std::string& view, const std::string& path, double settleMs) {

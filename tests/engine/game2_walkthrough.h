@@ -10,6 +10,8 @@
 namespace vr::engine::testing {
 
 const std::string& game2Body();
+// The views that a player enters by something other than a button named after them.
+const WaysIn& game2WaysIn();
 const std::vector<Step>& game2Walkthrough();
 
 }  // namespace vr::engine::testing

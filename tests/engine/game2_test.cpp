@@ -1,0 +1,87 @@
+// Game 2 as built from games/game2, beyond its way out: the rabbit's way on once it has
+// climbed down, seen again after leaving its view, and the gate's code panel taking the
+// code only as it stands.
+#include "fixture_test_base.h"
+#include "game2_walkthrough.h"
+
+namespace vr::engine::testing {
+namespace {
+
+constexpr int kGame2 = 2;
+
+class Game2Test : public FixtureTest {
+ protected:
+  Game2Test() : host2(kGame2), g(host2, game2Body()) {}
+
+  void start() {
+    g.handOver();
+    ASSERT_TRUE(g.tap("playbtn"));
+    ASSERT_TRUE(g.tap("backbtn"));
+    g.wait(10);
+    ASSERT_EQ(g.label(), "zoom41");
+  }
+  // Plays the way out up to (not including) the step named `last`.
+  void playUpTo(const std::string& last) {
+    for (const Step& s : game2Walkthrough()) {
+      if (s.name == last) return;
+      ASSERT_TRUE(s.run(g)) << s.name << " (in " << g.label() << ")";
+    }
+    FAIL() << "no step " << last;
+  }
+  bool shown(const std::string& path) {
+    DisplayObject* o = g.at(path);
+    return o != nullptr && o->displayed();
+  }
+
+  TestHost host2;
+  FixtureGame g;
+};
+
+// Once the rabbit has climbed down it rests on frame 127, and on frame 128 once the paw
+// key has opened the little door; a player who left the tree house finds the way to
+// the little door on either frame.
+TEST_F(Game2Test, TheRabbitsLastFramesKeepTheWayToTheLittleDoor) {
+  start();
+  playUpTo("open the little door with the paw key: the suit card");
+  ASSERT_EQ(g.label(), "zoom27");
+  g.wait(6000);
+  for (int frame : {127, 128}) {
+    if (frame == 128) {
+      ASSERT_TRUE(use(g, "zoom39", 17, "B.f", 7900, game2WaysIn()));
+    }
+    ASSERT_TRUE(walkTo(g, "main3", game2WaysIn()));
+    ASSERT_TRUE(walkTo(g, "zoom27", game2WaysIn()));
+    g.wait(200);
+    EXPECT_EQ(clip(g, "*.B")->currentFrame(), frame);
+    ASSERT_TRUE(shown("*.B.zoom39")) << "frame " << frame;
+    ASSERT_TRUE(g.tap("*.B.zoom39"));
+    g.wait(100);
+    EXPECT_EQ(g.label(), "zoom39");
+  }
+}
+
+// The panel compares the typed text as it stands: a space before the code is wrong;
+// the typed text does not outlast the visit, and the code alone then opens the gate.
+TEST_F(Game2Test, TheGatesPanelTakesTheCodeOnlyAsItStands) {
+  start();
+  playUpTo("type the suits' numbers into the gate's panel: the way out");
+  ASSERT_TRUE(walkTo(g, "zoom44", game2WaysIn()));
+  g.type(" 9891");
+  g.enter();
+  EXPECT_EQ(text(g, "*.panel.feedback_txt3"), "Incorrect.");
+  g.wait(400);
+  EXPECT_EQ(text(g, "*.panel.feedback_txt3"), "");
+  EXPECT_EQ(g.label(), "zoom44");
+  ASSERT_TRUE(g.tap("downbtn"));
+  g.wait(100);
+  ASSERT_TRUE(walkTo(g, "zoom44", game2WaysIn()));
+  EXPECT_EQ(text(g, "*.panel.password_txt3"), "");
+  g.type("9891");
+  g.enter();
+  EXPECT_EQ(clip(g, "*.panel")->currentFrame(), 2);  // the solved face
+  g.wait(2700);
+  EXPECT_EQ(g.label(), "cong");
+}
+
+}  // namespace
+}  // namespace vr::engine::testing
