@@ -1,40 +1,19 @@
 // Game 2 as built from games/game2, beyond its way out: the rabbit's way on once it has
 // climbed down, seen again after leaving its view, and the gate's code panel taking the
 // code only as it stands.
-#include "fixture_test_base.h"
 #include "game2_walkthrough.h"
+#include "shipped_game_case.h"
 
 namespace vr::engine::testing {
 namespace {
 
 constexpr int kGame2 = 2;
 
-class Game2Test : public FixtureTest {
+class Game2Test : public ShippedGameCase {
  protected:
-  Game2Test() : host2(kGame2), g(host2, game2Body()) {}
+  Game2Test() : ShippedGameCase(kGame2) {}
 
-  void start() {
-    g.handOver();
-    ASSERT_TRUE(g.tap("playbtn"));
-    ASSERT_TRUE(g.tap("backbtn"));
-    g.wait(10);
-    ASSERT_EQ(g.label(), "zoom41");
-  }
-  // Plays the way out up to (not including) the step named `last`.
-  void playUpTo(const std::string& last) {
-    for (const Step& s : game2Walkthrough()) {
-      if (s.name == last) return;
-      ASSERT_TRUE(s.run(g)) << s.name << " (in " << g.label() << ")";
-    }
-    FAIL() << "no step " << last;
-  }
-  bool shown(const std::string& path) {
-    DisplayObject* o = g.at(path);
-    return o != nullptr && o->displayed();
-  }
-
-  TestHost host2;
-  FixtureGame g;
+  void start() { ShippedGameCase::start("zoom41"); }
 };
 
 // Once the rabbit has climbed down it rests on frame 127, and on frame 128 once the paw

@@ -2,8 +2,8 @@
 // same items (the box and the toy bank seen from their rooms, the attic's chest lock),
 // the end of play through the front door as the file sees it, and records that play
 // itself never leaves behind.
-#include "fixture_test_base.h"
 #include "game3_walkthrough.h"
+#include "shipped_game_case.h"
 
 #include <map>
 
@@ -12,52 +12,22 @@ namespace {
 
 constexpr int kGame3 = 3;
 
-class Game3Test : public FixtureTest {
+class Game3Test : public ShippedGameCase {
  protected:
-  Game3Test() : host3(kGame3), g(host3, game3Body()) {}
+  Game3Test() : ShippedGameCase(kGame3) {}
 
-  void start() {
-    g.handOver();
-    ASSERT_TRUE(g.tap("playbtn"));
-    ASSERT_TRUE(g.tap("backbtn"));
-    g.wait(10);
-    ASSERT_EQ(g.label(), "main1");
-  }
-  // The steps of the way out from `first` up to (not including) `last`.
-  void play(std::size_t first, std::size_t last) {
-    const auto& steps = game3Walkthrough();
-    for (std::size_t i = first; i < last && i < steps.size(); ++i)
-      ASSERT_TRUE(steps[i].run(g)) << steps[i].name << " (in " << g.label() << ")";
-  }
-  std::size_t stepNamed(const std::string& name) {
-    const auto& steps = game3Walkthrough();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-      if (steps[i].name == name) return i;
-    ADD_FAILURE() << "no step " << name;
-    return steps.size();
-  }
-  bool shown(const std::string& path) {
-    DisplayObject* o = g.at(path);
-    return o != nullptr && o->displayed();
-  }
-  bool holds(int item) {
-    std::vector<int> held = g.held();
-    return std::find(held.begin(), held.end(), item) != held.end();
-  }
+  void start() { ShippedGameCase::start("main1"); }
   // Plays to the front door and lets it open to its last frame: the end screen is
   // then half a second away.
   void playToTheOpenDoor() {
-    play(0, game3Walkthrough().size() - 1);
+    play(0, steps().size() - 1);
     ASSERT_TRUE(use(g, "zoom24", 23, "B.f", 900));
     ASSERT_EQ(g.label(), "main2");
     for (int i = 0; i < 100 && clip(g, "*.exitDoor")->currentFrame() < 24; ++i) g.wait(20);
     ASSERT_EQ(clip(g, "*.exitDoor")->currentFrame(), 24);
     ASSERT_NE(g.label(), "cong");
   }
-  Value record() { return host3.settings.get("Game3"); }
-
-  TestHost host3;
-  FixtureGame g;
+  Value record() { return gameHost.settings.get("Game3"); }
 };
 
 // The blue ball from the box seen in the bedroom, the silver key from the toy bank
@@ -91,9 +61,8 @@ TEST_F(Game3Test, TheWayOutTakingEachSharedItemFromItsOtherClip) {
                 !shown("*.hint3");
        }},
   };
-  const auto& steps = game3Walkthrough();
   int replaced = 0;
-  for (const Step& s : steps) {
+  for (const Step& s : steps()) {
     auto other = instead.find(s.name);
     bool ran = other != instead.end() ? (++replaced, other->second(g)) : s.run(g);
     ASSERT_TRUE(ran) << s.name << " (in " << g.label() << ")";
@@ -123,13 +92,13 @@ TEST_F(Game3Test, TheFrontDoorLeavesCompletionAndTheEmptiedRecordToOneWrite) {
   if (HasFatalFailure()) return;
   // A write of the file in the wait (the app going to the background) still holds
   // the game, with the key turned.
-  host3.writeFile();
-  EXPECT_TRUE(inProgress(host3.file.get("Game3")));
-  EXPECT_TRUE(host3.file.get("Game3").get("i23_Hit").toBoolean());
+  gameHost.writeFile();
+  EXPECT_TRUE(inProgress(gameHost.file.get("Game3")));
+  EXPECT_TRUE(gameHost.file.get("Game3").get("i23_Hit").toBoolean());
   g.wait(600);
   ASSERT_EQ(g.label(), "cong");
   bool played = false;
-  for (const Value& file : host3.fileHistory) {
+  for (const Value& file : gameHost.fileHistory) {
     bool saved = inProgress(file.get("Game3"));
     played = played || saved;
     if (played && !saved) {
@@ -137,31 +106,31 @@ TEST_F(Game3Test, TheFrontDoorLeavesCompletionAndTheEmptiedRecordToOneWrite) {
     }
   }
   EXPECT_TRUE(played);
-  EXPECT_EQ(host3.count("shared_object 3"), 1);
-  EXPECT_TRUE(host3.file.get("completed").get("Game3").toBoolean());
-  EXPECT_TRUE(host3.file.get("Game3").object().empty());
+  EXPECT_EQ(gameHost.count("shared_object 3"), 1);
+  EXPECT_TRUE(gameHost.file.get("completed").get("Game3").toBoolean());
+  EXPECT_TRUE(gameHost.file.get("Game3").object().empty());
 }
 
 TEST_F(Game3Test, LeftInTheDoorsWaitTheNextContinueEndsTheGame) {
-  host3.onMainMenu = [] {};
+  gameHost.onMainMenu = [] {};
   start();
   playToTheOpenDoor();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(g.tap("menuBtn.MainMeneumc"));
   g.unload();
   g.wait(1500);
-  EXPECT_EQ(host3.count("shared_object 3"), 0);
-  ASSERT_TRUE(inProgress(host3.file.get("Game3")));
-  EXPECT_EQ(host3.file.get("Game3").get("labelname").toString(), "main2");
+  EXPECT_EQ(gameHost.count("shared_object 3"), 0);
+  ASSERT_TRUE(inProgress(gameHost.file.get("Game3")));
+  EXPECT_EQ(gameHost.file.get("Game3").get("labelname").toString(), "main2");
   // Continued: the hall shows, the open door plays again and ends the game.
   g.load();
   g.handOver();
   ASSERT_TRUE(g.tap("continuebtn"));
   g.wait(2500);
   EXPECT_EQ(g.label(), "cong");
-  EXPECT_EQ(host3.count("shared_object 3"), 1);
-  EXPECT_TRUE(host3.file.get("completed").get("Game3").toBoolean());
-  EXPECT_FALSE(inProgress(host3.file.get("Game3")));
+  EXPECT_EQ(gameHost.count("shared_object 3"), 1);
+  EXPECT_TRUE(gameHost.file.get("completed").get("Game3").toBoolean());
+  EXPECT_FALSE(inProgress(gameHost.file.get("Game3")));
 }
 
 // A record marked saved whose view is missing or not one to resume on starts on the
@@ -262,7 +231,7 @@ TEST_F(Game3Test, LeftInAnInnerViewItContinuesInTheViewItWasOpenedFrom) {
   EXPECT_TRUE(holds(13));
   EXPECT_FALSE(holds(12));
   EXPECT_TRUE(g.engine().flag("car_Move"));
-  play(stepNamed("open the keyed box with the small key: the bag"), game3Walkthrough().size());
+  play(stepNamed("open the keyed box with the small key: the bag"), steps().size());
   EXPECT_EQ(g.label(), "cong");
 }
 
