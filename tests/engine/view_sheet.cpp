@@ -19,6 +19,7 @@
 #include "fixture_game.h"
 #include "platform/graphics/canvas.h"
 #include "platform/package/package_file.h"
+#include "platform/text/languages.h"
 
 using namespace vr;
 using namespace vr::engine;
@@ -64,6 +65,12 @@ int main(int argc, char** argv) {
     else if (a == "--views") only = split(v);
     else if (a == "--columns") columns = std::max(1, std::atoi(v.c_str()));
     else if (a == "--open-hints") openHints = v == "yes";
+  }
+  if (findLanguage(language) == nullptr) {
+    std::cerr << "view_sheet: \"" << language << "\" is not one of the app's languages:";
+    for (int i = 1; i <= kLanguageCount; ++i) std::cerr << " " << languageAt(i)->name;
+    std::cerr << "\n";
+    return 2;
   }
   std::ifstream in(packagePath, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
