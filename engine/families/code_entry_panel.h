@@ -25,7 +25,7 @@ namespace vr::engine {
 
 class CodeEntryPanelMc : public StagedClip {
  public:
-  struct Spec {
+  struct Config {
     std::string answer, solved, field = "password_txt3", submit = "btn_submit3", feedback = "feedback_txt3";
     std::string correct = "Correct.", incorrect = "Incorrect.", hint;
     std::vector<std::string> needs;
@@ -43,7 +43,7 @@ class CodeEntryPanelMc : public StagedClip {
   void checkCode();
   void dropKeyHandler();
 
-  Spec spec_;
+  Config config_;
   std::weak_ptr<DisplayObject> keyStage_;
   ListenerId keyId_ = 0;
 };

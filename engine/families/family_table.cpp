@@ -18,19 +18,19 @@ std::shared_ptr<MovieClip> make() {
   return std::make_shared<T>();
 }
 
-// The row functions of a family that reads its own block into a spec.
-template <class Spec, MemberReading (*Read)(const Value&, std::vector<std::string>&, Spec*)>
-MemberReading readSpec(const Value& params, std::vector<std::string>& errors) {
+// The row functions of a family that reads its own block into a config.
+template <class Config, MemberReading (*Read)(const Value&, std::vector<std::string>&, Config*)>
+MemberReading readConfig(const Value& params, std::vector<std::string>& errors) {
   return Read(params, errors, nullptr);
 }
-template <class Spec, MemberReading (*Read)(const Value&, std::vector<std::string>&, Spec*),
-          void (*Check)(const Spec&, const MemberShape&, std::vector<std::string>&)>
-void checkSpec(const Value& params, const MemberReading& /*reading*/, const MemberShape& member,
+template <class Config, MemberReading (*Read)(const Value&, std::vector<std::string>&, Config*),
+          void (*Check)(const Config&, const MemberShape&, std::vector<std::string>&)>
+void checkConfig(const Value& params, const MemberReading& /*reading*/, const MemberShape& member,
                std::vector<std::string>& errors) {
   std::vector<std::string> none;  // the parameters read cleanly before the check
-  Spec spec;
-  Read(params, none, &spec);
-  Check(spec, member, errors);
+  Config config;
+  Read(params, none, &config);
+  Check(config, member, errors);
 }
 
 }  // namespace
@@ -44,13 +44,13 @@ const std::vector<FamilyRow>& familyTable() {
       {"ClickRevealMc", make<ClickRevealMc>, readClickReveal, nullptr},
       {"ExitDoorMc", make<ExitDoorMc>, readExitDoor, nullptr},
       {"CodeLockMc", make<CodeLockMc>, readCodeLock, checkCodeLock},
-      {"SequenceBoardMc", make<SequenceBoardMc>, readSpec<SequenceSpec, readSequenceBoard>,
-       checkSpec<SequenceSpec, readSequenceBoard, checkSequenceBoard>},
-      {"NeedleDialMc", make<NeedleDialMc>, readSpec<DialSpec, readNeedleDial>,
-       checkSpec<DialSpec, readNeedleDial, checkNeedleDial>},
+      {"SequenceBoardMc", make<SequenceBoardMc>, readConfig<SequenceConfig, readSequenceBoard>,
+       checkConfig<SequenceConfig, readSequenceBoard, checkSequenceBoard>},
+      {"NeedleDialMc", make<NeedleDialMc>, readConfig<DialConfig, readNeedleDial>,
+       checkConfig<DialConfig, readNeedleDial, checkNeedleDial>},
       {"DialKnobMc", make<DialKnobMc>, readDialKnob, checkDialKnob},
-      {"PathPuzzleMc", make<PathPuzzleMc>, readSpec<PathSpec, readPathPuzzle>,
-       checkSpec<PathSpec, readPathPuzzle, checkPathPuzzle>},
+      {"PathPuzzleMc", make<PathPuzzleMc>, readConfig<PathConfig, readPathPuzzle>,
+       checkConfig<PathConfig, readPathPuzzle, checkPathPuzzle>},
       {"StickHolderMc", make<StickHolderMc>, readStickHolder, nullptr},
       {"NavHotspotMc", make<NavHotspotMc>, readNavHotspot, nullptr},
       {"NoteOverlayMc", make<NoteOverlayMc>, readNoteOverlay, nullptr},

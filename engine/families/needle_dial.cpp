@@ -20,7 +20,7 @@ NeedleDialMc* dialOf(const DisplayObject& knob) {
   return nullptr;
 }
 
-void readKnobs(ValueReader& r, const Value& dial, DialSpec& spec) {
+void readKnobs(ValueReader& r, const Value& dial, DialConfig& config) {
   const std::string w = at(kWhere, "knobs");
   Value knobs = dial.get("knobs");
   if (!knobs.isArray() || knobs.array().dense.empty()) {
@@ -31,16 +31,16 @@ void readKnobs(ValueReader& r, const Value& dial, DialSpec& spec) {
     const Value& k = knobs.array().dense[i];
     const std::string kw = at(w, i);
     if (!r.object(k, kw, {"name", "step"})) continue;
-    DialSpec::Knob knob;
+    DialConfig::Knob knob;
     r.requireText(k, "name", kw, knob.name);
     knob.step = 0;
     r.requireInteger(k, "step", kw, knob.step, -1, 1);
     if (k.has("step") && knob.step == 0) r.error(at(kw, "step"), "must be 1 (forward) or -1 (back)");
-    spec.knobs.push_back(knob);
+    config.knobs.push_back(knob);
   }
 }
 
-void readSteps(ValueReader& r, const Value& dial, DialSpec& spec) {
+void readSteps(ValueReader& r, const Value& dial, DialConfig& config) {
   const std::string w = at(kWhere, "steps");
   Value steps = dial.get("steps");
   if (!steps.isArray() || steps.array().dense.empty()) {
@@ -51,64 +51,64 @@ void readSteps(ValueReader& r, const Value& dial, DialSpec& spec) {
     const Value& s = steps.array().dense[i];
     const std::string sw = at(w, i);
     if (!r.object(s, sw, {"mark", "knob", "flag", "lamp"})) continue;
-    DialSpec::Step step;
+    DialConfig::Step step;
     r.requireText(s, "mark", sw, step.mark);
     r.text(s, "knob", sw, step.knob);
     r.requireText(s, "flag", sw, step.flag);
     r.text(s, "lamp", sw, step.lamp);
-    if (!step.knob.empty() && std::none_of(spec.knobs.begin(), spec.knobs.end(),
-                                           [&](const DialSpec::Knob& k) { return k.name == step.knob; }))
+    if (!step.knob.empty() && std::none_of(config.knobs.begin(), config.knobs.end(),
+                                           [&](const DialConfig::Knob& k) { return k.name == step.knob; }))
       r.error(at(sw, "knob"), "\"" + step.knob + "\" is not one of the dial's knobs");
-    spec.steps.push_back(step);
+    config.steps.push_back(step);
   }
 }
 
 }  // namespace
 
-MemberReading readNeedleDial(const Value& params, std::vector<std::string>& errors, DialSpec* out) {
+MemberReading readNeedleDial(const Value& params, std::vector<std::string>& errors, DialConfig* out) {
   ValueReader r(errors);
   MemberReading m = readPlanWithOwnLastStage(params, "dial", "the dial's solve", errors);
 
-  DialSpec spec;
+  DialConfig config;
   Value dial = params.get("dial");
   if (params.has("dial") && r.object(dial, kWhere, {"needle", "ok", "knobs", "needs", "backFromFirst", "steps", "delayMs"})) {
-    r.text(dial, "needle", kWhere, spec.needle);
-    r.text(dial, "ok", kWhere, spec.ok);
-    readKnobs(r, dial, spec);
-    r.texts(dial, "needs", kWhere, spec.needs);
-    r.text(dial, "backFromFirst", kWhere, spec.backFromFirst);
-    readSteps(r, dial, spec);
-    r.integer(dial, "delayMs", kWhere, spec.delayMs, 0, 600000);
-    for (std::size_t i = 0; i < spec.needs.size(); ++i)
-      m.names.flags.push_back({at(at(kWhere, "needs"), i), spec.needs[i]});
-    for (std::size_t i = 0; i < spec.steps.size(); ++i)
-      m.names.flags.push_back({at(at(at(kWhere, "steps"), i), "flag"), spec.steps[i].flag});
+    r.text(dial, "needle", kWhere, config.needle);
+    r.text(dial, "ok", kWhere, config.ok);
+    readKnobs(r, dial, config);
+    r.texts(dial, "needs", kWhere, config.needs);
+    r.text(dial, "backFromFirst", kWhere, config.backFromFirst);
+    readSteps(r, dial, config);
+    r.integer(dial, "delayMs", kWhere, config.delayMs, 0, 600000);
+    for (std::size_t i = 0; i < config.needs.size(); ++i)
+      m.names.flags.push_back({at(at(kWhere, "needs"), i), config.needs[i]});
+    for (std::size_t i = 0; i < config.steps.size(); ++i)
+      m.names.flags.push_back({at(at(at(kWhere, "steps"), i), "flag"), config.steps[i].flag});
   }
-  if (out != nullptr) *out = spec;
+  if (out != nullptr) *out = config;
   return m;
 }
 
-void checkNeedleDial(const DialSpec& spec, const MemberShape& member, std::vector<std::string>& errors) {
-  auto needle = member.child(spec.needle);
+void checkNeedleDial(const DialConfig& config, const MemberShape& member, std::vector<std::string>& errors) {
+  auto needle = member.child(config.needle);
   if (!needle) {
-    errors.push_back(at(kWhere, "needle") + ": no needle \"" + spec.needle + "\" on the dial");
+    errors.push_back(at(kWhere, "needle") + ": no needle \"" + config.needle + "\" on the dial");
   } else {
-    for (std::size_t i = 0; i < spec.steps.size(); ++i)
-      if (needle->labelFrame(spec.steps[i].mark) == 0)
-        errors.push_back(at(at(at(kWhere, "steps"), i), "mark") + ": the needle has no label \"" + spec.steps[i].mark +
+    for (std::size_t i = 0; i < config.steps.size(); ++i)
+      if (needle->labelFrame(config.steps[i].mark) == 0)
+        errors.push_back(at(at(at(kWhere, "steps"), i), "mark") + ": the needle has no label \"" + config.steps[i].mark +
                          "\"");
-    if (!spec.backFromFirst.empty() && needle->labelFrame(spec.backFromFirst) == 0)
-      errors.push_back(at(kWhere, "backFromFirst") + ": the needle has no label \"" + spec.backFromFirst + "\"");
+    if (!config.backFromFirst.empty() && needle->labelFrame(config.backFromFirst) == 0)
+      errors.push_back(at(kWhere, "backFromFirst") + ": the needle has no label \"" + config.backFromFirst + "\"");
   }
-  if (!member.child(spec.ok)) errors.push_back(at(kWhere, "ok") + ": no OK button \"" + spec.ok + "\" on the dial");
-  for (std::size_t i = 0; i < spec.knobs.size(); ++i) {
-    auto knob = member.child(spec.knobs[i].name);
+  if (!member.child(config.ok)) errors.push_back(at(kWhere, "ok") + ": no OK button \"" + config.ok + "\" on the dial");
+  for (std::size_t i = 0; i < config.knobs.size(); ++i) {
+    auto knob = member.child(config.knobs[i].name);
     if (!knob || knob->className() != "DialKnobMc")
-      errors.push_back(at(at(at(kWhere, "knobs"), i), "name") + ": no DialKnobMc \"" + spec.knobs[i].name +
+      errors.push_back(at(at(at(kWhere, "knobs"), i), "name") + ": no DialKnobMc \"" + config.knobs[i].name +
                        "\" on the dial");
   }
-  for (std::size_t i = 0; i < spec.steps.size(); ++i) {
-    const std::string& lamp = spec.steps[i].lamp;
+  for (std::size_t i = 0; i < config.steps.size(); ++i) {
+    const std::string& lamp = config.steps[i].lamp;
     if (lamp.empty()) continue;
     auto l = member.child(lamp);
     if (!l || l->frames() < 2)
@@ -117,7 +117,7 @@ void checkNeedleDial(const DialSpec& spec, const MemberShape& member, std::vecto
 }
 
 StagePlan NeedleDialMc::readPlan(const Value& params, std::vector<std::string>& errors) {
-  return readNeedleDial(params, errors, &spec_).plan;
+  return readNeedleDial(params, errors, &config_).plan;
 }
 
 void NeedleDialMc::atRestBefore(std::size_t /*next*/) {
@@ -125,37 +125,37 @@ void NeedleDialMc::atRestBefore(std::size_t /*next*/) {
   // flags stay as they are while the program runs).
   Remove_fun();
   str_.clear();
-  if (auto needle = childClip(spec_.needle)) needle->gotoAndStop(1);
-  for (const DialSpec::Step& s : spec_.steps)
+  if (auto needle = childClip(config_.needle)) needle->gotoAndStop(1);
+  for (const DialConfig::Step& s : config_.steps)
     if (!s.lamp.empty())
       if (auto lamp = childClip(s.lamp)) lamp->gotoAndStop(1);
 }
 
 void NeedleDialMc::armCustom(std::size_t /*stage*/) {
-  for (const DialSpec::Knob& k : spec_.knobs) {
+  for (const DialConfig::Knob& k : config_.knobs) {
     if (auto knob = childClip(k.name)) answerTaps(*knob, [this, k] { clk_fun(k); });
   }
-  if (auto ok = childClip(spec_.ok)) answerTaps(*ok, [this] { Okbtn_fun(); });
+  if (auto ok = childClip(config_.ok)) answerTaps(*ok, [this] { Okbtn_fun(); });
 }
 
-void NeedleDialMc::clk_fun(const DialSpec::Knob& knob) {
+void NeedleDialMc::clk_fun(const DialConfig::Knob& knob) {
   if (auto k = childClip(knob.name)) k->play();
   str_ = knob.name;
   if (stepping_ == 0) stepping_ = addEventListener(events::kEnterFrame, [this](Event&) { entr_frame(); });
 }
 
 void NeedleDialMc::entr_frame() {
-  auto needle = childClip(spec_.needle);
-  auto knob = std::find_if(spec_.knobs.begin(), spec_.knobs.end(),
-                           [this](const DialSpec::Knob& k) { return k.name == str_; });
-  if (!needle || knob == spec_.knobs.end()) return;
+  auto needle = childClip(config_.needle);
+  auto knob = std::find_if(config_.knobs.begin(), config_.knobs.end(),
+                           [this](const DialConfig::Knob& k) { return k.name == str_; });
+  if (!needle || knob == config_.knobs.end()) return;
   int frame = needle->currentFrame(), last = needle->totalFrames();
   if (knob->step > 0) {
     needle->gotoAndStop(frame >= last ? 1 : frame + 1);
   } else if (frame > 1) {
     needle->gotoAndStop(frame - 1);
   } else {
-    int back = spec_.backFromFirst.empty() ? 0 : needle->labelFrame(spec_.backFromFirst);
+    int back = config_.backFromFirst.empty() ? 0 : needle->labelFrame(config_.backFromFirst);
     needle->gotoAndStop(back > 0 ? back : last);
   }
 }
@@ -168,31 +168,31 @@ void NeedleDialMc::Remove_fun() {
 void NeedleDialMc::knobAtRest() {
   if (currentFrame() != 1) return;
   GameMc* e = engine();
-  if (e != nullptr && !spec_.steps.empty() && e->flag(spec_.steps.back().flag)) return;
+  if (e != nullptr && !config_.steps.empty() && e->flag(config_.steps.back().flag)) return;
   Remove_fun();
 }
 
 void NeedleDialMc::Okbtn_fun() {
   GameMc* e = engine();
-  if (e == nullptr || spec_.steps.empty()) return;
-  for (const std::string& f : spec_.needs)
+  if (e == nullptr || config_.steps.empty()) return;
+  for (const std::string& f : config_.needs)
     if (!e->flag(f)) return;  // before the clues: neither a step nor a reset
-  auto needle = childClip(spec_.needle);
+  auto needle = childClip(config_.needle);
   const std::string mark = needle ? needle->currentLabel() : std::string();
-  for (std::size_t i = 0; i < spec_.steps.size(); ++i) {
-    const DialSpec::Step& s = spec_.steps[i];
+  for (std::size_t i = 0; i < config_.steps.size(); ++i) {
+    const DialConfig::Step& s = config_.steps[i];
     if (mark != s.mark) continue;
     if (s.knob.empty() ? str_.empty() : str_ != s.knob) continue;
-    if (i > 0 && !e->flag(spec_.steps[i - 1].flag)) continue;
+    if (i > 0 && !e->flag(config_.steps[i - 1].flag)) continue;
     if (e->flag(s.flag)) continue;
     if (!s.lamp.empty())
       if (auto lamp = childClip(s.lamp)) lamp->gotoAndStop(2);
     e->setFlag(s.flag);
     str_.clear();
-    if (i + 1 == spec_.steps.size()) {
+    if (i + 1 == config_.steps.size()) {
       e->setFlag(plan().stages.back().flag);
       remove_list();
-      playStageLater(plan().stages.size() - 1, spec_.delayMs);
+      playStageLater(plan().stages.size() - 1, config_.delayMs);
     }
     return;
   }
@@ -202,18 +202,18 @@ void NeedleDialMc::Okbtn_fun() {
 void NeedleDialMc::resetSteps() {
   GameMc* e = engine();
   if (e == nullptr) return;
-  for (std::size_t i = 0; i + 1 < spec_.steps.size(); ++i) {
-    e->setFlag(spec_.steps[i].flag, false);
-    if (!spec_.steps[i].lamp.empty())
-      if (auto lamp = childClip(spec_.steps[i].lamp)) lamp->gotoAndStop(1);
+  for (std::size_t i = 0; i + 1 < config_.steps.size(); ++i) {
+    e->setFlag(config_.steps[i].flag, false);
+    if (!config_.steps[i].lamp.empty())
+      if (auto lamp = childClip(config_.steps[i].lamp)) lamp->gotoAndStop(1);
   }
-  if (auto needle = childClip(spec_.needle)) needle->gotoAndStop(1);
+  if (auto needle = childClip(config_.needle)) needle->gotoAndStop(1);
 }
 
 void NeedleDialMc::remove_list() {
   Remove_fun();
-  for (const DialSpec::Knob& k : spec_.knobs) disarm(k.name);
-  disarm(spec_.ok);
+  for (const DialConfig::Knob& k : config_.knobs) disarm(k.name);
+  disarm(config_.ok);
 }
 
 // ---- DialKnobMc ----

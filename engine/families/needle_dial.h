@@ -16,7 +16,7 @@
 
 namespace vr::engine {
 
-struct DialSpec {
+struct DialConfig {
   struct Knob {
     std::string name;
     int step = 1;  // +1: the needle steps forward; -1: back
@@ -54,13 +54,13 @@ class NeedleDialMc : public StagedClip {
   void armCustom(std::size_t stage) override;
 
  private:
-  void clk_fun(const DialSpec::Knob& knob);
+  void clk_fun(const DialConfig::Knob& knob);
   void entr_frame();
   void Okbtn_fun();
   void remove_list();
   void resetSteps();
 
-  DialSpec spec_;
+  DialConfig config_;
   std::string str_;
   ListenerId stepping_ = 0;
 };
@@ -72,8 +72,8 @@ class DialKnobMc : public MovieClip {
   void init() override;
 };
 
-MemberReading readNeedleDial(const Value& params, std::vector<std::string>& errors, DialSpec* spec = nullptr);
-void checkNeedleDial(const DialSpec& spec, const MemberShape& member, std::vector<std::string>& errors);
+MemberReading readNeedleDial(const Value& params, std::vector<std::string>& errors, DialConfig* config = nullptr);
+void checkNeedleDial(const DialConfig& config, const MemberShape& member, std::vector<std::string>& errors);
 MemberReading readDialKnob(const Value& params, std::vector<std::string>& errors);
 void checkDialKnob(const Value& params, const MemberReading& reading, const MemberShape& member,
                    std::vector<std::string>& errors);

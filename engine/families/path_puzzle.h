@@ -13,7 +13,7 @@
 
 namespace vr::engine {
 
-struct PathSpec {
+struct PathConfig {
   std::vector<int> start;  // the start face of N1..Nk
   int delayMs = 400;
 };
@@ -27,10 +27,10 @@ class PathPuzzleMc : public StagedClip {
   void Move_puz(MovieClip& piece);
   void checkFun();
 
-  PathSpec spec_;
+  PathConfig config_;
 };
 
-MemberReading readPathPuzzle(const Value& params, std::vector<std::string>& errors, PathSpec* spec = nullptr);
-void checkPathPuzzle(const PathSpec& spec, const MemberShape& member, std::vector<std::string>& errors);
+MemberReading readPathPuzzle(const Value& params, std::vector<std::string>& errors, PathConfig* config = nullptr);
+void checkPathPuzzle(const PathConfig& config, const MemberShape& member, std::vector<std::string>& errors);
 
 }  // namespace vr::engine

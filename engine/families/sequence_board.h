@@ -18,7 +18,7 @@
 
 namespace vr::engine {
 
-struct SequenceSpec {
+struct SequenceConfig {
   enum class RightPress {
     Play,   // the button plays from its frame 2 and rests on its last
     Stop2,  // the button stops on its frame 2
@@ -53,14 +53,14 @@ class SequenceBoardMc : public StagedClip {
   void resetAttempt();
   void dropButtons();
 
-  SequenceSpec spec_;
+  SequenceConfig config_;
   std::size_t orderStage_ = 0;
   std::string st_;
   int count_ = 0;
 };
 
-// Reads the board's parameters; `spec` (when given) receives its sequence.
-MemberReading readSequenceBoard(const Value& params, std::vector<std::string>& errors, SequenceSpec* spec = nullptr);
-void checkSequenceBoard(const SequenceSpec& spec, const MemberShape& member, std::vector<std::string>& errors);
+// Reads the board's parameters; `config` (when given) receives its sequence.
+MemberReading readSequenceBoard(const Value& params, std::vector<std::string>& errors, SequenceConfig* config = nullptr);
+void checkSequenceBoard(const SequenceConfig& config, const MemberShape& member, std::vector<std::string>& errors);
 
 }  // namespace vr::engine

@@ -8,7 +8,7 @@
 namespace vr::engine {
 namespace {
 
-struct SwapSpec {
+struct SwapConfig {
   std::vector<std::string> tiles;
   std::vector<int> goal;
   std::string solved;
@@ -16,13 +16,13 @@ struct SwapSpec {
   bool twin = false;
 };
 
-MemberReading readSpec(const Value& params, std::vector<std::string>& errors, SwapSpec& spec) {
+MemberReading readConfig(const Value& params, std::vector<std::string>& errors, SwapConfig& config) {
   ValueReader r(errors);
   MemberReading m;
   if (!r.object(params, "params", {"solved", "goal", "tiles", "delayMs", "face", "twin"})) return m;
-  r.requireText(params, "solved", "params", spec.solved);
-  r.integer(params, "delayMs", "params", spec.delayMs, 0, 600000);
-  r.boolean(params, "twin", "params", spec.twin);
+  r.requireText(params, "solved", "params", config.solved);
+  r.integer(params, "delayMs", "params", config.delayMs, 0, 600000);
+  r.boolean(params, "twin", "params", config.twin);
   Value goal = params.get("goal");
   if (!goal.isArray() || goal.array().dense.size() < 2) {
     r.error("params.goal", "expected the goal place of every tile (two or more)");
@@ -33,31 +33,31 @@ MemberReading readSpec(const Value& params, std::vector<std::string>& errors, Sw
       if (!wholeNumber(dense[i], n) || n < 1 || n > static_cast<long long>(dense.size()))
         r.error(ValueReader::at("params.goal", i), "expected a place from 1 to " + std::to_string(dense.size()));
       else
-        spec.goal.push_back(static_cast<int>(n));
+        config.goal.push_back(static_cast<int>(n));
     }
-    std::vector<int> sorted = spec.goal;
+    std::vector<int> sorted = config.goal;
     std::sort(sorted.begin(), sorted.end());
     if (sorted.size() == dense.size() && std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
       r.error("params.goal", "two tiles cannot share a goal place");
   }
-  r.texts(params, "tiles", "params", spec.tiles);
-  if (spec.tiles.empty())
-    for (std::size_t k = 1; k <= spec.goal.size(); ++k) spec.tiles.push_back("S" + std::to_string(k));
-  else if (spec.tiles.size() != spec.goal.size())
+  r.texts(params, "tiles", "params", config.tiles);
+  if (config.tiles.empty())
+    for (std::size_t k = 1; k <= config.goal.size(); ++k) config.tiles.push_back("S" + std::to_string(k));
+  else if (config.tiles.size() != config.goal.size())
     r.error("params.tiles", "expected one tile for each goal place");
 
   StagePlanStage s;
-  s.flag = spec.solved;
-  s.trigger = spec.twin ? StageTrigger::Flag : StageTrigger::Custom;
+  s.flag = config.solved;
+  s.trigger = config.twin ? StageTrigger::Flag : StageTrigger::Custom;
   s.rest.frame = 2;
   if (params.has("face")) {
     s.atRest = readFrameActions(params.get("face"), "params.face", errors);
     collectNames(s.atRest, "params.face", m.names);
   }
-  if (!spec.solved.empty()) m.names.flags.push_back({"params.solved", spec.solved});
+  if (!config.solved.empty()) m.names.flags.push_back({"params.solved", config.solved});
   m.names.frames.push_back({"params (the solved face)", s.rest});
-  if (!spec.twin)
-    for (const std::string& t : spec.tiles) m.names.tapParts.push_back({"params.tiles", t});
+  if (!config.twin)
+    for (const std::string& t : config.tiles) m.names.tapParts.push_back({"params.tiles", t});
   m.plan.stages.push_back(std::move(s));
   return m;
 }
@@ -65,26 +65,26 @@ MemberReading readSpec(const Value& params, std::vector<std::string>& errors, Sw
 }  // namespace
 
 MemberReading readSwapPuzzle(const Value& params, std::vector<std::string>& errors) {
-  SwapSpec spec;
-  return readSpec(params, errors, spec);
+  SwapConfig config;
+  return readConfig(params, errors, config);
 }
 
 void checkSwapPuzzle(const Value& params, const MemberReading& /*reading*/, const MemberShape& member,
                      std::vector<std::string>& errors) {
   std::vector<std::string> none;
-  SwapSpec spec;
-  readSpec(params, none, spec);
-  for (std::size_t i = 0; i < spec.tiles.size(); ++i)
-    if (!member.child(spec.tiles[i])) errors.push_back("params.tiles[" + std::to_string(i) + "]: no tile " + spec.tiles[i]);
+  SwapConfig config;
+  readConfig(params, none, config);
+  for (std::size_t i = 0; i < config.tiles.size(); ++i)
+    if (!member.child(config.tiles[i])) errors.push_back("params.tiles[" + std::to_string(i) + "]: no tile " + config.tiles[i]);
 }
 
 StagePlan SwapPuzzleMc::readPlan(const Value& params, std::vector<std::string>& errors) {
-  SwapSpec spec;
-  StagePlan plan = readSpec(params, errors, spec).plan;
-  tiles_ = spec.tiles;
-  goal_ = spec.goal;
-  solved_ = spec.solved;
-  delayMs_ = spec.delayMs;
+  SwapConfig config;
+  StagePlan plan = readConfig(params, errors, config).plan;
+  tiles_ = config.tiles;
+  goal_ = config.goal;
+  solved_ = config.solved;
+  delayMs_ = config.delayMs;
   return plan;
 }
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 # Writes a shipped game's end-to-end scripts (scripts/gameN_escape.txt and
-# scripts/gameN_part1..5.txt) from its way out as the game_script tool records it (the
+# scripts/gameN_run1..5.txt) from its way out as the game_script tool records it (the
 # in-process walkthrough of tests/engine). Run it from the repository root after a
 # change of the game that moves its instances:
 #   python3 tests/e2e/make_game_scripts.py . N
-# Each part script but the first begins with the lines "# continues in VIEW holding
+# Each run script but the first begins with the lines "# continues in VIEW holding
 # ITEMS" and "# with the flags FLAGS": what the run before it must have left in the
 # settings file (the end-to-end test checks it).
 import os, re, subprocess, sys
@@ -123,18 +123,18 @@ write(f'game{N}_escape.txt', f"""# Game {N} played from the first launch to its 
 
 p = record(plan['breaks'])
 b = plan['breaks']
-write(f'game{N}_part1.txt', f"""# Game {N} left and continued, first run: from the first launch to step {b[0] + 1} of the
+write(f'game{N}_run1.txt', f"""# Game {N} left and continued, first run: from the first launch to step {b[0] + 1} of the
 # way out, then left by the game's main-menu button (the shell stores the record and
 # writes the file).
 
 """ + first(p[0]['view']), p[0]['lines'] + LEAVE)
-write(f'game{N}_part2.txt', expect_line(p[1]) + f"""# Game {N} left and continued, second run: continued and played to step {b[1] + 1}; then
+write(f'game{N}_run2.txt', expect_line(p[1]) + f"""# Game {N} left and continued, second run: continued and played to step {b[1] + 1}; then
 # the app goes to the background (the shell stores the record and writes the file) and
 # the program ends: the next run starts it again.
 
 """ + later(True, p[1]['view']), p[1]['lines'] + ['', '# --- To the background ---', 'background', 'settings', 'quit'])
 cut = p[2]['steps'][plan['language_after'] - b[1]] if plan['language_after'] - b[1] < len(p[2]['steps']) else len(p[2]['lines'])
-write(f'game{N}_part3.txt', expect_line(p[2]) + f"""# Game {N} left and continued, third run: continued; on the way the language is changed
+write(f'game{N}_run3.txt', expect_line(p[2]) + f"""# Game {N} left and continued, third run: continued; on the way the language is changed
 # inside the game (the shell's panel, a second hand-over) and play goes on in Japanese
 # to step {b[2] + 1}; left by the main menu.
 
@@ -142,12 +142,12 @@ write(f'game{N}_part3.txt', expect_line(p[2]) + f"""# Game {N} left and continue
     '', "# --- The in-game language change: the shell's panel, then Japanese ---",
     'tap *.langBtn.lan_btn', 'expect languagePanel visible true', 'tap languagePanel.l8', 'tap languagePanel.mcClose',
     'tap Titlecontinue5', 'expect *.gameMc visible true'] + p[2]['lines'][cut:] + LEAVE)
-write(f'game{N}_part4.txt', expect_line(p[3]) + f"""# Game {N} left and continued, fourth run, played through --control: continued and played
+write(f'game{N}_run4.txt', expect_line(p[3]) + f"""# Game {N} left and continued, fourth run, played through --control: continued and played
 # to step {b[3] + 1}; the app then goes to the background (a write of the settings file)
 # and the test kills the program at once with SIGKILL.
 
 """ + later(True, p[3]['view']), p[3]['lines'] + ['', '# --- To the background: the file is written; the program is then killed ---', 'background'])
-write(f'game{N}_part5.txt', expect_line(p[4]) + f"""# Game {N} left and continued, last run: started again after the kill, continued and
+write(f'game{N}_run5.txt', expect_line(p[4]) + f"""# Game {N} left and continued, last run: started again after the kill, continued and
 # played to the end screen; the tile shows the completed mark.
 
 """ + later(False, p[4]['view']), p[4]['lines'] + END + ['quit'])

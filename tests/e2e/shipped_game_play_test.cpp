@@ -89,7 +89,7 @@ std::vector<int> scriptedGames() {
 
 class ShippedGameByScript : public ::testing::TestWithParam<int> {
  protected:
-  std::string script(const std::string& part) const { return "game" + std::to_string(GetParam()) + "_" + part + ".txt"; }
+  std::string script(const std::string& name) const { return "game" + std::to_string(GetParam()) + "_" + name + ".txt"; }
 };
 
 // Plays a script through --control, one command a reply, and kills the program with
@@ -148,26 +148,26 @@ TEST_P(ShippedGameByScript, LeftAndContinuedAtSeveralPointsNothingIsLost) {
   };
   {
     SCOPED_TRACE("left by the main menu");
-    expectGameAt(run(script("part1")), game, continuesOf(script("part2")));
+    expectGameAt(run(script("run1")), game, continuesOf(script("run2")));
   }
   {
     SCOPED_TRACE("continued, then to the background and the program ended");
-    expectGameAt(run(script("part2")), game, continuesOf(script("part3")));
+    expectGameAt(run(script("run2")), game, continuesOf(script("run3")));
   }
   {
     SCOPED_TRACE("continued, the language changed inside the game, left by the main menu");
-    json s = run(script("part3"));
-    expectGameAt(s, game, continuesOf(script("part4")));
+    json s = run(script("run3"));
+    expectGameAt(s, game, continuesOf(script("run4")));
     EXPECT_EQ(s["languge"], "japanese");
   }
   {
     SCOPED_TRACE("continued, killed right after the background's write");
-    ASSERT_EQ(playThenKill(player, script("part4")), "");
-    expectGameAt(player.settingsFile(), game, continuesOf(script("part5")));
+    ASSERT_EQ(playThenKill(player, script("run4")), "");
+    expectGameAt(player.settingsFile(), game, continuesOf(script("run5")));
   }
   {
     SCOPED_TRACE("started again after the kill and played to the end screen");
-    expectEscaped(run(script("part5")), game);
+    expectEscaped(run(script("run5")), game);
   }
 }
 

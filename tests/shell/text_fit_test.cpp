@@ -45,7 +45,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kSetByCode = 
 struct Item {
   bool text = false;
   Rect box;  // in the owner's space
-  TextSpec spec;
+  TextSpec style;
   std::string language;  // "" for a text drawn in any language
   int first = 1, last = 1;  // the owner's frames it is on
   std::string where;
@@ -97,13 +97,13 @@ class ShellTexts : public ::testing::Test {
   // Each text the item shows: its own, or the ones code sets in it.
   std::vector<TextSpec> textsOf(const Item& item, const std::string& symbol) const {
     auto byCode = kSetByCode.find(symbol);
-    if (byCode == kSetByCode.end()) return {item.spec};
+    if (byCode == kSetByCode.end()) return {item.style};
     std::vector<TextSpec> out;
     for (const std::string& t : byCode->second) {
-      TextSpec spec = item.spec;
-      spec.key.clear();
-      spec.text = t;
-      out.push_back(spec);
+      TextSpec style = item.style;
+      style.key.clear();
+      style.text = t;
+      out.push_back(style);
     }
     return out;
   }
@@ -123,7 +123,7 @@ class ShellTexts : public ::testing::Test {
         it.where = where;
         if (shape.kind == Shape::Kind::Text) {
           it.text = true;
-          it.spec = shape.text;
+          it.style = shape.text;
         } else if (shape.kind != Shape::Kind::Rect && shape.kind != Shape::Kind::RoundRect &&
                    shape.kind != Shape::Kind::Ellipse) {
           continue;
@@ -135,7 +135,7 @@ class ShellTexts : public ::testing::Test {
       Item it;
       it.text = true;
       it.box = {s.box.x + dx, s.box.y + dy, s.box.w, s.box.h};
-      it.spec = s.text;
+      it.style = s.text;
       it.language = language;
       it.first = first;
       it.last = last;
@@ -171,8 +171,8 @@ class ShellTexts : public ::testing::Test {
     return false;
   }
 
-  // Where `spec` leaves ink when drawn in `box`, in `language` (nothing for no ink).
-  std::optional<Rect> ink(const TextSpec& spec, const Rect& box, const std::string& language) {
+  // Where `style` leaves ink when drawn in `box`, in `language` (nothing for no ink).
+  std::optional<Rect> ink(const TextSpec& style, const Rect& box, const std::string& language) {
     // The box is drawn at a fixed place of the canvas with room around it.
     constexpr double kAt = 40;
     const int x0 = static_cast<int>(kAt) - 20, y0 = static_cast<int>(kAt) - 20;
@@ -183,7 +183,7 @@ class ShellTexts : public ::testing::Test {
                   static_cast<double>(y1 - y0 + 1)});
     canvas_.clear(Color{0, 0, 0, 0});
     canvas_.setLanguage(language);
-    canvas_.drawText(spec, {0, 0, box.w, box.h}, Matrix::translation(kAt, kAt), 1);
+    canvas_.drawText(style, {0, 0, box.w, box.h}, Matrix::translation(kAt, kAt), 1);
     int left = x1 + 1, right = x0 - 1, top = y1 + 1, bottom = y0 - 1;
     const std::uint8_t* px = canvas_.pixels();
     for (int y = y0; y <= y1; ++y) {
@@ -234,7 +234,7 @@ TEST_F(ShellTexts, EveryTextFitsItsBoxInItsLanguages) {
       Item it;
       it.text = true;
       it.box = s->box;
-      it.spec = s->text;
+      it.style = s->text;
       auto lang = language_.find(name);
       if (lang != language_.end()) it.language = lang->second;
       texts.emplace_back(it, name);
@@ -244,19 +244,19 @@ TEST_F(ShellTexts, EveryTextFitsItsBoxInItsLanguages) {
         Item it;
         it.text = true;
         it.box = shape.box;
-        it.spec = shape.text;
+        it.style = shape.text;
         texts.emplace_back(it, "");
       }
     }
     for (const auto& [item, symbol] : texts) {
-      for (const TextSpec& spec : textsOf(item, symbol)) {
+      for (const TextSpec& style : textsOf(item, symbol)) {
         for (const std::string& language : languagesOf(item)) {
           canvas_.setLanguage(language);
-          double fit = canvas_.textFit(spec, item.box);
+          double fit = canvas_.textFit(style, item.box);
           ++checked;
-          EXPECT_GE(fit, 0.999) << name << ": \"" << (spec.text.empty() ? spec.key : spec.text) << "\" in "
+          EXPECT_GE(fit, 0.999) << name << ": \"" << (style.text.empty() ? style.key : style.text) << "\" in "
                                 << language << " is made " << std::lround((1 - fit) * 100)
-                                << "% smaller to fit its box " << describe(item.box) << " at size " << spec.size;
+                                << "% smaller to fit its box " << describe(item.box) << " at size " << style.size;
         }
       }
     }
@@ -272,9 +272,9 @@ TEST_F(ShellTexts, TextsStayInsideTheFramesTheyAreDrawnOn) {
     for (std::size_t i = 0; i < items.size(); ++i) {
       const auto& [text, symbol] = items[i];
       if (!text.text) continue;
-      for (const TextSpec& spec : textsOf(text, symbol)) {
+      for (const TextSpec& style : textsOf(text, symbol)) {
         for (const std::string& language : languagesOf(text)) {
-          std::optional<Rect> drawn = ink(spec, text.box, language);
+          std::optional<Rect> drawn = ink(style, text.box, language);
           if (!drawn) continue;
           const Item* frame = frameOf(items, i);
           if (frame == nullptr) continue;
@@ -282,7 +282,7 @@ TEST_F(ShellTexts, TextsStayInsideTheFramesTheyAreDrawnOn) {
                            frame->box.h - 2 * kEdge};
           const bool inside = drawn->x >= inner.x && drawn->y >= inner.y && drawn->right() <= inner.right() &&
                               drawn->bottom() <= inner.bottom();
-          EXPECT_TRUE(inside) << text.where << " in " << name << ": \"" << (spec.text.empty() ? spec.key : spec.text)
+          EXPECT_TRUE(inside) << text.where << " in " << name << ": \"" << (style.text.empty() ? style.key : style.text)
                               << "\" in " << language << " leaves ink at " << describe(*drawn) << ", beyond the frame "
                               << describe(frame->box) << " of " << frame->where << " less " << kEdge << " px";
         }
