@@ -26,13 +26,6 @@ const std::string& bodyWithMultilineField() {
   return body;
 }
 
-struct Rig {
-  explicit Rig(const std::string& body = revisionBody()) : g(host, body) {}
-  TestHost host{kRevisionGame};
-  FixtureGame g;
-  Value record() { return host.settings.get("Game" + std::to_string(kRevisionGame)); }
-};
-
 class RevisionFamilyTest : public FixtureTest {
  protected:
   static void continueOn(Rig& r, const std::string& view, const std::vector<std::string>& flags,

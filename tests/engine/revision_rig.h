@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fixture_game.h"
+
 namespace vr::engine::testing {
 
 inline constexpr int kRevisionGame = 14;
@@ -18,5 +20,13 @@ const std::string& revisionBodyAsFirst();
 // The faults the package build finds in the rig's source after `spoil` changed its
 // YAML text (none for the rig as it is).
 std::vector<std::string> revisionRigFaults(const std::function<void(std::string&)>& spoil);
+
+// The rig played in-process, on a host of its own.
+struct Rig {
+  explicit Rig(const std::string& body = revisionBody()) : g(host, body) {}
+  TestHost host{kRevisionGame};
+  FixtureGame g;
+  Value record() { return host.settings.get("Game" + std::to_string(kRevisionGame)); }
+};
 
 }  // namespace vr::engine::testing

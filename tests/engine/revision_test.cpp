@@ -10,13 +10,6 @@
 namespace vr::engine::testing {
 namespace {
 
-struct Rig {
-  explicit Rig(const std::string& body = revisionBody()) : g(host, body) {}
-  TestHost host{kRevisionGame};
-  FixtureGame g;
-  Value record() { return host.settings.get("Game" + std::to_string(kRevisionGame)); }
-};
-
 class RevisionTest : public FixtureTest {
  public:
   static std::string state(Rig& r, const std::string& path) {
