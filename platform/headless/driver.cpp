@@ -38,7 +38,8 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // The display properties, and two of the driver's own for tools that touch the stage
 // from outside (a window test's clicks): `stageBounds` ("x,y,width,height" of the
-// bounds on the stage) and `stageCenter` ("x,y", where tap touches).
+// bounds on the stage) and `stageCenter` ("x,y", where tap touches; the root's are
+// those of its own bounds, while tap touches the root on the stage's box).
 Value driverProperty(DisplayObject& obj, const std::string& property) {
   if (property == "stageBounds" || property == "stageCenter") {
     Rect b = obj.getBounds();
@@ -100,20 +101,25 @@ StepResult Driver::run(const Command& c) {
     if (obj == nullptr) why = "no instance " + quoted(path);
     return obj;
   };
-  // The stage point a player would touch to hit the instance: the centre of its
-  // bounds on the stage.
+  // The stage point a player would touch to hit the instance: the point (fx, fy) of
+  // its bounds on the stage, the centre by default. The root is touched on the stage's
+  // own box: its bounds take in what lies off the stage (a game's inventory column
+  // runs far below it), so fractions of them would land elsewhere on every screen.
   auto touchPoint = [&](const std::string& path, Point& at, std::string& why, double fx = 0.5,
                         double fy = 0.5) -> bool {
-    DisplayObject* obj = lookUp(path, why);
-    if (obj == nullptr) return false;
-    if (!obj->displayed()) {
-      why = "instance " + quoted(path) + " is not displayed";
-      return false;
-    }
-    Rect b = obj->getBounds();
-    if (b.empty()) {
-      why = "instance " + quoted(path) + " has no size to touch";
-      return false;
+    Rect b{0, 0, Stage::kWidth, Stage::kHeight};
+    if (path != ".") {
+      DisplayObject* obj = lookUp(path, why);
+      if (obj == nullptr) return false;
+      if (!obj->displayed()) {
+        why = "instance " + quoted(path) + " is not displayed";
+        return false;
+      }
+      b = obj->getBounds();
+      if (b.empty()) {
+        why = "instance " + quoted(path) + " has no size to touch";
+        return false;
+      }
     }
     at = {b.x + b.w * fx, b.y + b.h * fy};
     if (at.x < 0 || at.y < 0 || at.x > Stage::kWidth || at.y > Stage::kHeight) {
@@ -135,6 +141,13 @@ StepResult Driver::run(const Command& c) {
       stage.pointerMove(at);
       if (c.op != Op::Release) stage.pointerDown(at);
       if (c.op != Op::Press) stage.pointerUp(at);
+      break;
+    }
+    case Op::Move: {
+      // One motion of the mouse, as a window reports it.
+      Point at;
+      if (!touchPoint(c.args[0], at, why, c.atX, c.atY)) return fail(why);
+      stage.pointerMove(at);
       break;
     }
     case Op::Drag: {

@@ -116,6 +116,7 @@ struct CommandForm {
 
 constexpr CommandForm kCommands[] = {
     {"tap", Op::Tap},           {"press", Op::Press},         {"release", Op::Release},
+    {"move", Op::Move},
     {"drag", Op::Drag},         {"key", Op::Key},             {"type", Op::Type},
     {"wait", Op::Wait},         {"frames", Op::Frames},       {"idle", Op::Idle},
     {"background", Op::Background}, {"foreground", Op::Foreground}, {"clock", Op::Clock},
@@ -159,6 +160,7 @@ ParsedLine parseLine(std::string_view text, int lineNumber) {
     case Op::Tap:
     case Op::Press:
     case Op::Release:
+    case Op::Move:
       if (w.size() == 4 && w[1] == "at") {
         double fx = 0, fy = 0;
         if (!parseFraction(w[2], fx) || !parseFraction(w[3], fy))

@@ -3,8 +3,12 @@
 //
 //   tap PATH [at FX FY]      press and release at the centre of the instance, or at the
 //                            point FX, FY of its box (fractions: 0 0 its top left,
-//                            1 1 its bottom right), as on a scrollbar's track
-//   press PATH / release PATH  (also with "at FX FY")
+//                            1 1 its bottom right), as on a scrollbar's track; the
+//                            box of "." is the 800 by 480 stage
+//   press PATH / release PATH  (also with "at FX FY"); a release moves the pointer to
+//                            its point first
+//   move PATH [at FX FY]     the pointer moves there, as a hand's mouse does: over and
+//                            out follow it, and what a press started dragging goes along
 //   drag PATH PATH           press on the first, move in steps to the second, release
 //   key back | key enter
 //   type TEXT                text input for the focused input field
@@ -25,7 +29,8 @@
 //
 // A line whose first non-blank character is '#' is a comment; blank lines are
 // skipped. A PATH is a dot path of instance names from the root, "." for the root
-// itself, "*.NAME" for the first displayed instance of that name, topmost first.
+// itself (for the commands that touch, the stage), "*.NAME" for the first displayed
+// instance of that name, topmost first.
 // TEXT and VALUE are the rest of the line; wrapped in double quotes they may hold
 // leading or trailing blanks, and \" and \\ stand for " and \.
 #pragma once
@@ -38,7 +43,7 @@
 namespace vr::headless {
 
 enum class Op {
-  Tap, Press, Release, Drag, Key, Type, Wait, Frames, Idle, Background, Foreground,
+  Tap, Press, Release, Move, Drag, Key, Type, Wait, Frames, Idle, Background, Foreground,
   Clock, Shot, Get, Tree, Expect, Settings, Service, Quit,
 };
 
@@ -53,7 +58,7 @@ struct Command {
   std::int64_t count = 0;  // wait: milliseconds; frames: ticks
   double seconds = 0;      // clock: signed seconds
   KeyName key = KeyName::Back;
-  // tap, press, release: where in the instance's box (fractions; centre by default).
+  // tap, press, release, move: where in the instance's box (fractions; centre by default).
   double atX = 0.5, atY = 0.5;
 };
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-# Writes a shipped game's end-to-end scripts (scripts/gameN_escape.txt and
-# scripts/gameN_run1..5.txt) from its way out as the game_script tool records it (the
-# in-process walkthrough of tests/engine). Run it from the repository root after a
-# change of the game that moves its instances:
+# Writes a shipped game's end-to-end scripts (scripts/gameN_escape.txt,
+# scripts/gameN_by_hand.txt and scripts/gameN_run1..5.txt) from its way out as the
+# game_script tool records it (the in-process walkthrough of tests/engine). Run it from
+# the repository root after a change of the game that moves its instances:
 #   python3 tests/e2e/make_game_scripts.py . N
 # Each run script but the first begins with the lines "# continues in VIEW holding
 # ITEMS" and "# with the flags FLAGS": what the run before it must have left in the
@@ -100,6 +100,44 @@ LEAVE = ['', '# --- Left by the main menu ---', 'tap *.menuBtn.MainMeneumc', 'ex
          'settings', 'quit']
 
 
+# The engine's mute button, the same in every shipped game: its box on the stage and a
+# point of the stage inside it, as fractions of 800 by 480.
+MUTE_BOUNDS, MUTE_AT = '565,4,42,38', '0.7325 0.05'
+
+# Tapped before the first drag, when no animation holds the game's input.
+STAGE_POINT = f"""# a point of the stage: ". at FX FY" is a point of the 800 by 480 stage also while a game
+# is loaded (the root's own box then takes in the whole inventory column)
+expect *.btnMute stageBounds {MUTE_BOUNDS}
+expect *.btnMute currentFrame 1
+tap . at {MUTE_AT}
+expect *.btnMute currentFrame 2
+tap . at {MUTE_AT}
+expect *.btnMute currentFrame 1
+# the drag by hand""".splitlines()
+
+
+def by_hand(lines):
+    """The way out with every drag made as a hand makes it: the pointer over the slot
+    shows the item's name, a press there, a move onto the target carries the icon, and
+    letting go where the icon now is uses it (the pointer has left the slot's home, so
+    the name goes). A press and release on the scrollbar get the move between them."""
+    out, first_drag = [], True
+    for i, line in enumerate(lines):
+        drag = re.match(r'drag (\S+) (\S+)$', line)
+        if drag:
+            slot, target = drag.groups()
+            if first_drag:
+                out += STAGE_POINT
+                first_drag = False
+            out += [f'move {slot}', 'expect *.gameMc.text_mc visible true', f'press {slot}', f'move {target}',
+                    f'release {slot}', 'expect *.gameMc.text_mc visible false']
+            continue
+        if line.startswith('release *.mcScrollbar at ') and i > 0 and lines[i - 1].startswith('press *.mcScrollbar'):
+            out.append('move' + line[len('release'):])
+        out.append(line)
+    return out
+
+
 def write(name, head, body):
     with open(os.path.join(out, name), 'w') as f:
         f.write(head.rstrip('\n') + '\n')
@@ -120,6 +158,14 @@ write(f'game{N}_escape.txt', f"""# Game {N} played from the first launch to its 
 # first five.
 
 """ + first(one[0]['view']), one[0]['lines'] + END)
+
+write(f'game{N}_by_hand.txt', f"""# Game {N} played from the first launch to its end screen in one go, with the pointer
+# moved as a hand moves it: every drag of the way out (game{N}_escape.txt) is made of a
+# move onto the slot, a press, a move onto the target and a release where the icon then
+# is, so each use of an item needs the move to have carried its icon; a tap on a point
+# of the stage hits the mute button (tests/e2e/make_game_scripts.py writes this file).
+
+""" + first(one[0]['view']), by_hand(one[0]['lines']) + END)
 
 p = record(plan['breaks'])
 b = plan['breaks']

@@ -3,7 +3,8 @@
 // points (the main menu, the background and a restart, the in-game language change, a
 // kill right after a write), each run continuing where the last one was. The scripts
 // are tests/e2e/scripts/gameN_*.txt (written by make_game_scripts.py); each part but the
-// first begins with the view and the items the run before it must have left.
+// first begins with the view and the items the run before it must have left. The same
+// way out is played once more with every drag made of a hand's press, moves and release.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -117,10 +118,11 @@ std::string playThenKill(ScriptPlayer& player, const std::string& name) {
   return {};
 }
 
-TEST_P(ShippedGameByScript, FirstLaunchToTheEndScreenInOneGo) {
-  const int game = GetParam();
+// Plays a script of a game from the first launch to its end screen and checks the
+// escape in the printed settings, in the file and in the shots.
+void playToTheEndScreen(int game, const std::string& name) {
   ScriptPlayer player;
-  PlayResult r = player.play(script("escape"));
+  PlayResult r = player.play(name);
   ASSERT_TRUE(r.ok()) << r.report();
   ASSERT_EQ(r.settings.size(), 2u) << r.report();
   expectEscaped(r.settings[0], game);
@@ -133,6 +135,13 @@ TEST_P(ShippedGameByScript, FirstLaunchToTheEndScreenInOneGo) {
     EXPECT_EQ(h, 480u) << shot;
   }
 }
+
+TEST_P(ShippedGameByScript, FirstLaunchToTheEndScreenInOneGo) { playToTheEndScreen(GetParam(), script("escape")); }
+
+// The same way out with the pointer moved as a hand moves it: every item is used by a
+// press, a move that carries its icon onto the target and a release where the icon
+// then is; the mute button is tapped by a point of the stage while the game is loaded.
+TEST_P(ShippedGameByScript, FirstLaunchToTheEndScreenByHand) { playToTheEndScreen(GetParam(), script("by_hand")); }
 
 TEST_P(ShippedGameByScript, LeftAndContinuedAtSeveralPointsNothingIsLost) {
   const int game = GetParam();

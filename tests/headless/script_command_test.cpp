@@ -22,6 +22,7 @@ TEST(ScriptCommand, GoodLines) {
       {"tap TotalLevel.L5", Op::Tap, {"TotalLevel.L5"}},
       {"  press   *.playbtn  ", Op::Press, {"*.playbtn"}},
       {"release .", Op::Release, {"."}},
+      {"move *.mcContainer.i3", Op::Move, {"*.mcContainer.i3"}},
       {"drag a.i1 b.place", Op::Drag, {"a.i1", "b.place"}},
       {"key back", Op::Key, {"back"}},
       {"key enter", Op::Key, {"enter"}},
@@ -78,6 +79,12 @@ TEST(ScriptCommand, ATapMayNameAPointOfTheInstance) {
   ASSERT_EQ(r.kind, ParsedLine::Kind::Command) << r.error;
   EXPECT_DOUBLE_EQ(r.command.atX, 1.0);
   EXPECT_DOUBLE_EQ(r.command.atY, 0.0);
+  ParsedLine m = parseLine("move . at 0.7325 0.05", 3);
+  ASSERT_EQ(m.kind, ParsedLine::Kind::Command) << m.error;
+  EXPECT_EQ(m.command.op, Op::Move);
+  EXPECT_EQ(m.command.args, (Args{"."}));
+  EXPECT_DOUBLE_EQ(m.command.atX, 0.7325);
+  EXPECT_DOUBLE_EQ(m.command.atY, 0.05);
 }
 
 TEST(ScriptCommand, BadLinesSayWhyAndNameTheirLine) {
@@ -93,6 +100,9 @@ TEST(ScriptCommand, BadLinesSayWhyAndNameTheirLine) {
       {"tap a at 0.5", "one PATH, and optionally \"at FX FY\""},
       {"tap a at 0.5 1.5", "\"at FX FY\" with fractions from 0 to 1"},
       {"press a at x 0", "fractions from 0 to 1"},
+      {"move", "move takes one PATH"},
+      {"move a b", "move takes one PATH"},
+      {"move a at -0.1 0", "fractions from 0 to 1"},
       {"drag a", "two PATHs"},
       {"key", "back or enter"},
       {"key space", "unknown key \"space\""},
