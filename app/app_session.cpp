@@ -323,7 +323,10 @@ void AppSession::backspaceKey() { parts_->runtime->stage().keyDown(keys::kBacksp
 void AppSession::textInput(const std::string& utf8) { parts_->runtime->stage().textInput(utf8); }
 void AppSession::deactivate() { parts_->runtime->lifecycle().deactivate(); }
 void AppSession::activate() { parts_->runtime->lifecycle().activate(); }
-void AppSession::quit() { parts_->runtime->lifecycle().requestExit(); }
+// The desktop ends the app: it passes through the background first, where the hosted
+// game's record reaches the file, as on a phone. (The script command quit and the end
+// of --control's input end a run without this.)
+void AppSession::quit() { parts_->runtime->lifecycle().terminate(); }
 
 // ---- the driver's view ----
 

@@ -87,6 +87,7 @@ std::string usageText() {
          "  frames N | idle | background | foreground | clock +SECONDS | clock -SECONDS\n"
          "  shot FILE.png | get PATH PROPERTY | tree [PATH] | expect PATH PROPERTY VALUE\n"
          "  settings | service NAME EVENT [ARGS...] | quit\n"
+         "  quit and the end of --control's input end at once, writing nothing; background writes first\n"
          "  A PATH is a dot path of instance names from the root: \".\" is the root,\n"
          "  \"*.NAME\" the first displayed instance of that name, topmost first.\n"
          "  Lines starting with # are comments.\n"

@@ -27,7 +27,8 @@ class GameHost {
   // With a record: files it as the save of the host's current game; then writes the
   // settings file whole. Undefined means "no record".
   virtual void storeData1(const Value& record = Value()) = 0;
-  virtual std::int64_t totalCoins() const = 0;
+  // The coin balance, a signed 32-bit count.
+  virtual std::int32_t totalCoins() const = 0;
   // True while sound effects are on.
   virtual bool effectsoundoff() const = 0;
   virtual void mutefun() = 0;

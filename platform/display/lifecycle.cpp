@@ -67,4 +67,12 @@ void Lifecycle::requestExit() {
   send(Event::Exit);
 }
 
+void Lifecycle::terminate() {
+  if (exitRequested_) return;
+  exitRequested_ = true;
+  active_ = false;
+  send(Event::Deactivate);
+  send(Event::Exit);
+}
+
 }  // namespace vr

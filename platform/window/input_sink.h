@@ -24,7 +24,8 @@ class InputSink {
   // Focus lost, minimised or hidden; and focus gained or restored.
   virtual void deactivate() = 0;
   virtual void activate() = 0;
-  // The window was closed.
+  // The system ends the app: the window's close button, SIGTERM or SIGINT (which SDL
+  // turns into the same quit event), or the system's terminate event.
   virtual void quit() = 0;
 };
 

@@ -55,6 +55,9 @@ struct SdlWindow::Impl {
 
   void handle(const SDL_Event& e, InputSink& sink) {
     switch (e.type) {
+      // The close button of the last window, and SIGTERM and SIGINT: SDL's own signal
+      // handlers only set a flag, and the next pump turns it into SDL_QUIT, so the app
+      // ends on this thread, between events.
       case SDL_QUIT:
       case SDL_APP_TERMINATING:
         sink.quit();

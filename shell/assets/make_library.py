@@ -538,6 +538,9 @@ def build_host():
     translated("LoadText", "loadTxt", [0, 0, 400, 40], size=26, cls="LanguageLabelMc_closed")
     translated("LoadErrorText", "txtInfo1", [0, 0, 560, 90], size=22, multiline=True, color="#FFD0C0",
                cls="LanguageLabelMc_closed")
+    # In its place when a package of the app's own files fails: they are damaged.
+    translated("LoadDamagedText", "txtDamaged", [0, 0, 560, 90], size=22, multiline=True, color="#FFD0C0",
+               cls="LanguageLabelMc_closed")
     label_button("RetryButton", "refresBtn", 200, 56, size=22, fill=GOLD, multiline=True)
     label_button("ContinueByTile5", "Titlecontinue", 220, 60, size=24, fill=GREEN, cls="FrameStopMc", by_tile=True)
     clip("GameHolderMc", [], cls="FrameStopMc")
@@ -608,6 +611,7 @@ def build_root():
         child("LoaderBarMc", "LoaderBar", [4, 4], x=200, y=390),
         child("LoadText", "loadTxt", [4, 4], x=200, y=320),
         child("LoadErrorText", "txtInfo1", [4, 4], x=120, y=140),
+        child("LoadDamagedText", "txtDamaged", [4, 4], x=120, y=140),
         child("RetryButton", "refresBtn", [4, 4], x=300, y=250),
         child("GameHolderMc", "MC1", [4, 4]),
         child("SocialPopUpsMc", "socialPopUps", [3, 4], x=440, y=70),

@@ -1,6 +1,8 @@
 #include "shell/loader/package_loader.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -32,19 +34,21 @@ std::string joined(const std::vector<std::string>& faults) {
   return text;
 }
 
-// Reads a whole file of at most `maxBytes`; an error text when it cannot.
+// Reads a whole file of at most `maxBytes`; why not when it cannot (the caller names
+// the file).
 std::string readFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return "cannot open the package file " + path;
+  if (!in) return std::string("The file cannot be opened (") + std::strerror(errno != 0 ? errno : EIO) + ").";
   in.seekg(0, std::ios::end);
   std::streamoff size = in.tellg();
-  if (size < 0) return "cannot read the package file " + path;
+  if (size < 0) return "The file cannot be read.";
   if (static_cast<std::uint64_t>(size) > maxBytes) {
-    return "the package file " + path + " is larger than " + std::to_string(maxBytes) + " bytes";
+    return "The file is larger than " + std::to_string(maxBytes) + " bytes.";
   }
   in.seekg(0, std::ios::beg);
   out.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) return "cannot read the package file " + path;
+  if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) return "The file cannot be read.";
   return {};
 }
 

@@ -30,7 +30,10 @@ void PackageHost::enter() {
   if (settings() != nullptr) PackageLoader::readLimits(*settings(), options);
   options.expectedGame = st().ssst;
   PackageLoader::Listeners listeners;
-  listeners.error = [this](const std::string&) { ErrorOnLoading(); };
+  listeners.error = [this](const std::string& why) {
+    sayLoadError(why);
+    ErrorOnLoading();
+  };
   listeners.complete = [this](LoadedPackage& package) { loadComple(package); };
   if (st().ssst > kLastShippedGame) {
     listeners.progress = [this](double loaded, double total) { progressListener(loaded, total); };
@@ -45,9 +48,11 @@ void PackageHost::enter() {
     text->setVisible(true);
     relabel(text);
   }
-  if (auto info = clipNamed("txtInfo1")) {
-    info->setVisible(false);
-    relabel(info);
+  for (const char* name : {"txtInfo1", "txtDamaged"}) {
+    if (auto info = clipNamed(name)) {
+      info->setVisible(false);
+      relabel(info);
+    }
   }
 
   auto animation = clipNamed("LoaderBar1");
@@ -88,8 +93,15 @@ void PackageHost::progressListener(double loaded, double total) {
   bar->gotoAndStop(progressFrame(loaded, total));
 }
 
+void PackageHost::sayLoadError(const std::string& why) const {
+  if (context().reportError) context().reportError("cannot load the game package " + strUrl_ + ": " + why);
+}
+
 void PackageHost::ErrorOnLoading() {
-  if (auto info = clipNamed("txtInfo1")) info->setVisible(true);
+  // A package of the app's own files that fails is damaged or missing, which no
+  // connection mends: the player is told to install the app again. A remote one is
+  // told to check the connection.
+  if (auto info = clipNamed(st().ssst <= kLastShippedGame ? "txtDamaged" : "txtInfo1")) info->setVisible(true);
   if (auto text = clipNamed("loadTxt")) text->setVisible(false);
   if (auto retry = clipNamed("refresBtn")) {
     retry->setVisible(true);
@@ -101,7 +113,9 @@ void PackageHost::ErrorOnLoading() {
 
 void PackageHost::refFun() {
   if (loader_) loader_->load(strUrl_);
-  if (auto info = clipNamed("txtInfo1")) info->setVisible(false);
+  for (const char* name : {"txtInfo1", "txtDamaged"}) {
+    if (auto info = clipNamed(name)) info->setVisible(false);
+  }
   if (auto retry = clipNamed("refresBtn")) {
     retry->setVisible(false);
     retry->removeEventListeners(events::kClick);
@@ -112,7 +126,10 @@ void PackageHost::refFun() {
 void PackageHost::loadComple(LoadedPackage& package) {
   if (loader_) loader_->clearCompleteListener();
   auto holder = clipNamed("MC1");
-  if (!holder || !package.root || package.gameRoot == nullptr) return ErrorOnLoading();
+  if (!holder || !package.root || package.gameRoot == nullptr) {
+    sayLoadError("the game host has nowhere to put it");
+    return ErrorOnLoading();
+  }
   MainRefMc_ = package.root;
   holder->addChild(package.root);
   if (!obj_.has("ycon")) obj_.set("ycon", true);

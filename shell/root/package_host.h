@@ -1,8 +1,9 @@
 // Frame 4 of the root, the game host: it loads the package the grid chose (a shipped
 // one after the loading animation, a remote one at once with the percentage bar),
-// shows the error text and the retry button when the load fails, and hands the loaded
-// package the shell. It holds what is loaded: the package root `MainRefMc` in `MC1`
-// and its options object `obj`.
+// shows the error text and the retry button when the load fails (and says on the
+// error output which package failed and why), and hands the loaded package the shell.
+// It holds what is loaded: the package root `MainRefMc` in `MC1` and its options
+// object `obj`.
 #pragma once
 
 #include <memory>
@@ -46,6 +47,9 @@ class PackageHost : ShellPart {
   PackageLoader* loader() const { return loader_.get(); }
 
  private:
+  // One line on the error output: the package's file or address, and why it failed.
+  void sayLoadError(const std::string& why) const;
+
   std::string strUrl_;
   Value obj_;
   std::shared_ptr<MovieClip> MainRefMc_;

@@ -93,7 +93,7 @@ class ShellRootMc final : public MovieClip, public GameHost, public ClipHost {
   void responseFun() override;
   Value gameRecord(int n) override;
   void storeData1(const Value& record = Value()) override;
-  std::int64_t totalCoins() const override { return state_.totalCoins; }
+  std::int32_t totalCoins() const override { return state_.totalCoins; }
   bool effectsoundoff() const override { return state_.effectsoundoff; }
   void mutefun() override;
   void shared_object(int n) override;

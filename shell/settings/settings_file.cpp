@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "platform/amf3/amf3.h"
@@ -110,8 +111,10 @@ void SettingsFile::retriveDatas1() {
     Value v = so.get("effectsoundoff");
     s.effectsoundoff = v.isPresent() ? v.toBoolean() : true;
   }
-  // A count of coins: a negative balance (a damaged or edited file) reads as none.
-  s.totalCoins = std::max<std::int64_t>(0, so.get("tcoin").toInt());
+  // A count of coins in a signed 32-bit integer: a negative balance (a damaged or
+  // edited file) reads as none, a larger one as the largest.
+  s.totalCoins = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(so.get("tcoin").toInt(), 0, std::numeric_limits<std::int32_t>::max()));
   s.LangEnter = so.get("LangEnter").toBoolean();
   present("languge", [&](const Value& v) { s.languge = v.toString(); });
   present("str3", [&](const Value& v) { s.str3 = v.toString(); });

@@ -1,5 +1,6 @@
 #include "shell/settings/shell_state.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vr::shell {
@@ -20,9 +21,12 @@ void ShellState::setGame(int n, Value record) {
 }
 
 void ShellState::addCoins(std::int64_t coins) {
-  if (__builtin_add_overflow(totalCoins, coins, &totalCoins)) {
-    totalCoins = coins > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
+  constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+  // Any amount beyond the whole range has the effect of the whole range, and the sum
+  // of two numbers within it fits.
+  std::int64_t sum = std::int64_t{totalCoins} + std::clamp(coins, kLeast - kMost, kMost - kLeast);
+  totalCoins = static_cast<std::int32_t>(std::clamp(sum, kLeast, kMost));
 }
 
 bool ShellState::isWalkthroughEnabled(int n) const {

@@ -32,7 +32,7 @@ struct ShellState {
 
   // Mirrored fields, named after their keys (types and start values as the settings
   // file has them).
-  std::int64_t totalCoins = 0;  // key tcoin
+  std::int32_t totalCoins = 0;  // key tcoin: a signed 32-bit count
   std::string languge = "english";
   std::string str3;
   bool LangEnter = false;
@@ -71,8 +71,9 @@ struct ShellState {
   void setGame(int n, Value record);
   bool isWalkthroughEnabled(int n) const;
   void setWalkthroughEnabled(int n, bool on);
-  // Adds earned coins to the balance, which stops at the largest count instead of
-  // wrapping round (a balance read from a damaged file may already be near it).
+  // Adds earned coins to the balance, which stops at the largest signed 32-bit count
+  // instead of wrapping round (a balance read from a damaged file may already be
+  // near it).
   void addCoins(std::int64_t coins);
 };
 

@@ -140,16 +140,19 @@ TEST_F(EarnCoins, EachVideoWatchedPaysTenAndTheAppPausesWhileItShows) {
   EXPECT_EQ(h.services.ads.log.calls().size(), calls);
 }
 
+// The balance is a signed 32-bit count: earnings stop at its largest value.
 TEST_F(EarnCoins, TheBalanceStopsAtTheLargestCountInsteadOfWrappingRound) {
-  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-  h.root().st().totalCoins = kMost - 5;  // as a damaged or edited file can hold it
-  ASSERT_TRUE(h.tap("mcEarnCoins.mcWatchVideo"));
-  ASSERT_EQ(h.services.script("ads", "presented"), "");
-  ASSERT_EQ(h.services.script("ads", "rewarded"), "");
-  EXPECT_EQ(h.root().st().totalCoins, kMost);
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  h.root().st().totalCoins = kMost - 5;  // as a file written near the cap holds it
+  for (int video = 1; video <= 2; ++video) {
+    ASSERT_TRUE(h.tap("mcEarnCoins.mcWatchVideo"));
+    ASSERT_EQ(h.services.script("ads", "presented"), "");
+    ASSERT_EQ(h.services.script("ads", "rewarded"), "");
+    EXPECT_EQ(h.root().st().totalCoins, kMost);
+  }
   // Past 29 bits AMF 3 keeps a count as a double.
   EXPECT_EQ(h.fileObject().get("tcoin").toNumber(), static_cast<double>(kMost));
-  EXPECT_EQ(balance(), std::to_string(kMost));
+  EXPECT_EQ(balance(), "2147483647");
 }
 
 TEST_F(EarnCoins, ThePromoCodeOpensItsPageAndGivesNothing) {

@@ -55,6 +55,42 @@ TEST_F(Life, DeactivationActivationAndExitAreSentOnChangeOnly) {
   EXPECT_TRUE(life.exitRequested());
 }
 
+// The system ends the app: through the background (also when it is already there),
+// then exit; a quit that comes while it runs, or after, changes nothing.
+TEST_F(Life, TerminatePassesThroughTheBackgroundOnce) {
+  int inner = 0;
+  life.on(Lifecycle::Event::Deactivate, [&] {
+    ++inner;
+    life.terminate();
+    life.requestExit();
+  });
+  life.terminate();
+  EXPECT_EQ(log, "off exit ");
+  EXPECT_EQ(inner, 1);
+  EXPECT_FALSE(life.active());
+  EXPECT_TRUE(life.exitRequested());
+  life.terminate();
+  EXPECT_EQ(log, "off exit ");
+
+  World inactive;
+  Lifecycle& other = inactive.runtime.lifecycle();
+  std::string seen;
+  other.on(Lifecycle::Event::Deactivate, [&] { seen += "off "; });
+  other.on(Lifecycle::Event::Exit, [&] { seen += "exit "; });
+  other.deactivate();
+  other.terminate();
+  EXPECT_EQ(seen, "off off exit ");
+
+  // After the app's own exit request the system's end does nothing more.
+  World quitting;
+  Lifecycle& own = quitting.runtime.lifecycle();
+  seen.clear();
+  own.on(Lifecycle::Event::Deactivate, [&] { seen += "off "; });
+  own.requestExit();
+  own.terminate();
+  EXPECT_EQ(seen, "");
+}
+
 TEST_F(Life, AListenerThatIsRemovedIsNotCalled) {
   int n = 0;
   Lifecycle::Id id = life.on(Lifecycle::Event::Deactivate, [&] { ++n; });

@@ -19,7 +19,7 @@ class TestHost : public GameHost {
   void responseFun() override { log.push_back("responseFun"); }
   Value gameRecord(int n) override;
   void storeData1(const Value& record = Value()) override;
-  std::int64_t totalCoins() const override { return coins; }
+  std::int32_t totalCoins() const override { return coins; }
   bool effectsoundoff() const override { return effectsOn; }
   void mutefun() override;
   void shared_object(int n) override;
@@ -44,7 +44,7 @@ class TestHost : public GameHost {
   Value settings = Value::newObject();
   Value completed = Value::newObject();
   int current;
-  std::int64_t coins = 35;
+  std::int32_t coins = 35;
   bool effectsOn = true;
   std::string language = "english";
   std::vector<std::string> log;

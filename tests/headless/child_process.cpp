@@ -60,8 +60,20 @@ ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::vect
   posix_spawn_file_actions_adddup2(&fa, in[0], 0);
   posix_spawn_file_actions_adddup2(&fa, out[1], 1);
   posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+  // SIGINT and SIGTERM take their default action in the child, as in a program started
+  // from a terminal, whatever the test runner ignores (a shell's background job
+  // ignores SIGINT, and a child would inherit that).
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t byDefault;
+  sigemptyset(&byDefault);
+  sigaddset(&byDefault, SIGINT);
+  sigaddset(&byDefault, SIGTERM);
+  posix_spawnattr_setsigdefault(&attr, &byDefault);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+  int rc = posix_spawn(&pid, argv[0], &fa, &attr, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&fa);
   close(in[0]);
   close(out[1]);

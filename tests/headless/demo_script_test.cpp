@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -206,6 +208,23 @@ TEST_F(DemoScript, ControlModeRepliesOneJsonLineACommand) {
   EXPECT_EQ(ask("quit"), R"({"ok":true,"quit":true})");
   ProcessResult r = p.finish(20000);
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Headless, SIGTERM and SIGINT end the run as they always did: at once, by the signal
+// (only the window turns them into the app's way out through the background).
+TEST_F(DemoScript, HeadlessASignalEndsTheRunAtOnce) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    ChildProcess p({VR_PROGRAM, "--headless", "--data-dir", dir.file("data"), "--control"}, kEnv);
+    ASSERT_TRUE(p.started());
+    std::string line;
+    p.write("frames 1\n");
+    ASSERT_TRUE(p.readLine(line, 20000));
+    ASSERT_EQ(::kill(p.pid(), signal), 0);
+    ProcessResult r = p.finish(20000);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 128 + signal) << r.err;
+  }
 }
 
 TEST_F(DemoScript, CommandLine) {

@@ -216,14 +216,23 @@ TEST_F(SettingsFileTest, AbsentKeysLeaveTheStartValues) {
   }
 }
 
-// The balance is a count of coins: whatever a damaged or edited file holds reads as 0
-// or more, and it is written back so.
+// The balance is a count of coins in a signed 32-bit integer: whatever a damaged or
+// edited file holds reads as 0 to 2147483647, and it is written back so.
 TEST_F(SettingsFileTest, TheBalanceReadsAsACountOfCoins) {
-  const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
-  const std::pair<Value, std::int64_t> cases[] = {
-      {Value(-5), 0},        {Value(-1e300), 0},          {Value("-3"), 0},       {Value(0), 0},
-      {Value("12"), 12},     {Value(250), 250},           {Value(1e300), largest}, {Value(std::nan("")), 0},
-      {Value(std::int64_t{1} << 40), std::int64_t{1} << 40},
+  const std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+  const std::pair<Value, std::int32_t> cases[] = {
+      {Value(-5), 0},
+      {Value(-1e300), 0},
+      {Value("-3"), 0},
+      {Value(0), 0},
+      {Value("12"), 12},
+      {Value(250), 250},
+      {Value(std::nan("")), 0},
+      {Value(2147483647.0), largest},
+      {Value(std::int64_t{2147483648}), largest},
+      {Value("2147483648"), largest},
+      {Value(std::int64_t{1} << 40), largest},
+      {Value(1e300), largest},
   };
   for (const auto& [stored, read] : cases) {
     SCOPED_TRACE(stored.toString());

@@ -212,6 +212,34 @@ TEST_F(HostedGame, BackgroundInAGameStoresAndQuitWritesThePlaySinceThen) {
   EXPECT_EQ(h.fileObject().get("Game2").get("items"), Value(7));
 }
 
+// The system ends the app (on the desktop: the window closed, SIGTERM, SIGINT): on the
+// way through the background the game's record reaches the file, in one write, also
+// when the app was in the background already and play went on under the pop-up.
+TEST_F(HostedGame, TheSystemEndingTheAppStoresTheGameInOneWrite) {
+  for (bool alreadyInBackground : {false, true}) {
+    SCOPED_TRACE(alreadyInBackground ? "already in the background" : "playing");
+    ShellHarness run;
+    run.start();
+    run.toGrid();
+    ASSERT_TRUE(run.openGame(2));
+    ASSERT_TRUE(run.tap("*.btnPlay"));
+    Lifecycle& life = run.runtime.lifecycle();
+    if (alreadyInBackground) life.deactivate();
+    auto* root = dynamic_cast<FixtureGameRootMc*>(run.root().packageHost().MainRefMc().get());
+    ASSERT_NE(root, nullptr);
+    root->gameMc()->saveRecord().set("saved", "saved");
+    root->gameMc()->saveRecord().set("items", 3);
+    const int writes = run.writes();
+    life.terminate();
+    EXPECT_EQ(run.writes(), writes + 1);
+    EXPECT_TRUE(life.exitRequested());
+    EXPECT_TRUE(run.find("popupMc")->visible());
+    EXPECT_EQ(run.fileObject().get("Game2").get("items"), Value(3));
+    life.terminate();
+    EXPECT_EQ(run.writes(), writes + 1);
+  }
+}
+
 TEST_F(HostedGame, TheInGameLanguageChangeRelabelsAndHandsOverAgain) {
   play(3);
   ASSERT_TRUE(h.tap("*.take"));

@@ -1,8 +1,12 @@
 // Opening games: shipped packages after the loading animation, remote packages from a
 // real HTTP server on 127.0.0.1 with the percentage bar, failed loads with the error
-// text and a retry that succeeds, and packages that are not sound.
+// text (a remote one's, or the damaged files' of a shipped one), the line on the error
+// output that says why, and a retry that succeeds, and packages that are not sound.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -50,14 +54,24 @@ class Loading : public ::testing::Test {
     DisplayObject* retry = h.find("refresBtn");
     return retry != nullptr && retry->visible();
   }
-  // Taps tile n (on its page) and waits for the error text and the retry button.
+  // Taps tile n (on its page) and waits for the error text and the retry button: the
+  // damaged files' text for a shipped game, the connection's for a remote one. One
+  // line on the error output names the package and why it failed.
   void expectFailure(int n) {
     int writes = h.writes();
+    std::size_t lines = h.errorLines.size();
     while (h.root().grid().Fframe() < (n - 1) / 8 + 1) ASSERT_TRUE(h.tap("nextBtn"));
     ASSERT_TRUE(h.tap("TotalLevel.L" + std::to_string(n)));
     ASSERT_TRUE(h.waitUntil([&] { return retryShown(); })) << "no error for game " << n;
-    EXPECT_TRUE(h.find("txtInfo1")->visible());
+    const bool shipped = n <= 3;
+    EXPECT_EQ(h.find("txtInfo1")->visible(), !shipped);
+    EXPECT_EQ(h.find("txtDamaged")->visible(), shipped);
     EXPECT_FALSE(h.find("loadTxt")->visible());
+    const std::string address = h.root().grid().urlstr();
+    EXPECT_FALSE(address.empty());
+    ASSERT_EQ(h.errorLines.size(), lines + 1);
+    EXPECT_EQ(h.errorLines.back(),
+              "cannot load the game package " + address + ": " + h.root().packageHost().loader()->lastError());
     EXPECT_FALSE(h.gameOnScreen());
     EXPECT_EQ(h.clip("MC1")->numChildren(), 0);
     EXPECT_EQ(h.root().st().ssst, n);
@@ -68,6 +82,7 @@ class Loading : public ::testing::Test {
     ASSERT_TRUE(h.tap("refresBtn"));
     EXPECT_FALSE(h.find("refresBtn")->visible());
     EXPECT_FALSE(h.find("txtInfo1")->visible());
+    EXPECT_FALSE(h.find("txtDamaged")->visible());
     EXPECT_TRUE(h.find("loadTxt")->visible());
     ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); })) << h.root().packageHost().loader()->lastError();
   }
@@ -258,12 +273,62 @@ TEST_F(Loading, APackageOverTheSizeLimitFails) {
   ASSERT_TRUE(h.waitUntil([&] { return h.gameOnScreen(); }));
 }
 
-TEST_F(Loading, AMissingShippedPackageFailsAndRetriesOnceItIsThere) {
-  ScratchDir empty;
-  ASSERT_EQ(h.settings.set("packages.dir", empty.path().string()), "");
-  expectFailure(2);
-  std::filesystem::copy_file(fixturePackagesDir() / "Game2.vrpk", empty.path() / "Game2.vrpk");
-  expectRetryLoads();
+// A package of the app's own files that cannot be read says so: the game's files are
+// damaged (no connection mends them), and the error output says which file and why.
+// Once the file is whole, retry loads it.
+TEST_F(Loading, AShippedPackageThatCannotBeReadSaysTheGamesFilesAreDamaged) {
+  std::string good = packageText(2);
+  std::string otherFormat = good;
+  otherFormat[8] = '\x09';  // the format version
+  const struct {
+    const char* what;
+    std::optional<std::string> bytes;
+    const char* why;
+  } cases[] = {
+      {"missing", std::nullopt, "The file cannot be opened (No such file or directory)."},
+      {"empty", "", "The package file is empty."},
+      {"truncated", good.substr(0, good.size() / 2), "The package declares"},
+      {"not a package", "<html><body>Hello, there.</body></html>", "The file is not a game package."},
+      {"another format", otherFormat, "The package has format version 9"},
+  };
+  ScratchDir shipped;
+  ASSERT_EQ(h.settings.set("packages.dir", shipped.path().string()), "");
+  const std::filesystem::path file = shipped.path() / "Game2.vrpk";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(file);
+    if (c.bytes) std::ofstream(file, std::ios::binary) << *c.bytes;
+    expectFailure(2);
+    EXPECT_NE(h.errorLines.back().find(file.string() + ": " + c.why), std::string::npos) << h.errorLines.back();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << good;
+    expectRetryLoads();
+    h.root().MainMenu();
+  }
+}
+
+// A redirect that is not followed says why on the error output; the player reads the
+// remote game's usual text.
+TEST_F(Loading, ARefusedRedirectSaysWhyOnTheErrorOutput) {
+  HttpTestServer other;
+  const struct {
+    const char* what;
+    ScriptedResponse redirect;
+    const char* why;
+  } cases[] = {
+      {"another host", ScriptedResponse::redirect(302, "http://localhost:" + std::to_string(other.port()) + "/Game4.vrpk"),
+       "The server redirected to another host (localhost)"},
+      {"too many", ScriptedResponse::redirect(302, "/Vorarevir/assets/Game4.vrpk"), "redirected more than 5 times"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.route("/Vorarevir/assets/Game4.vrpk", c.redirect);
+    expectFailure(4);
+    EXPECT_NE(h.errorLines.back().find(c.why), std::string::npos) << h.errorLines.back();
+    EXPECT_EQ(other.hits("/Game4.vrpk"), 0);
+    server.route("/Vorarevir/assets/Game4.vrpk", ScriptedResponse::ok(packageText(4)));
+    expectRetryLoads();
+    h.root().MainMenu();
+  }
 }
 
 TEST_F(Loading, EachEntryGetsANewLoaderAndOptionsObject) {

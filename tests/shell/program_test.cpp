@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/amf3/amf3.h"
 #include "tests/net/http_test_server.h"
 #include "tests/screen_support/script_run.h"
 #include "tests/shell/shell_harness.h"
@@ -111,6 +112,32 @@ expect exit_panel visible false
 )",
                     data.path());
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A script's quit ends the run at once, as scripts rely on: play since the last write
+// is not written. The script command background writes it first, as going to the
+// background does.
+TEST(Program, AScriptsQuitEndsAtOnceAndBackgroundWritesFirst) {
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background ? "background, then quit" : "quit");
+    ScratchDir data;
+    ScriptRun r = runScript(std::string(R"(frames 180
+tap title_btn
+tap StartLanguagePanelMc.l1
+tap Titlecontinue
+tap TotalLevel.L2
+wait 7000
+tap *.btnPlay
+tap *.take
+)") + (background ? "background\n" : "") + "quit\n",
+                            data.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::optional<Value> file = amf3::decode(readBytes(data.path() / "Vorarevir.conf"));
+    ASSERT_TRUE(file.has_value());
+    Value record = file->get("Game2");
+    EXPECT_EQ(record.get("saved").toString(), background ? "saved" : "undefined");
+    EXPECT_EQ(record.get("items").toInt(), background ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ void ShellHarness::start() {
   context.programDir = std::filesystem::path(VR_SHELL_FIXTURE_DIR);
   context.packageClasses = &packageClasses;
   context.exitApp = [this] { exitRequested = true; };
+  context.reportError = [this](const std::string& line) { errorLines.push_back(line); };
   app_ = std::make_unique<shell::ShellApp>(std::move(context));
   std::string error = app_->start(runtime);
   ASSERT_EQ(error, "");

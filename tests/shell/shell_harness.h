@@ -62,6 +62,8 @@ class ShellHarness {
   sound::SoundPlayer sound{sound::SoundBank::builtIn(), sound::SoundPlayer::Output::Silent};
   net::WebLoader web{[this] { return clock.monotonicMs(); }};
   bool exitRequested = false;
+  // The lines the shell said on the error output.
+  std::vector<std::string> errorLines;
 
   void start();
   shell::ShellRootMc& root();

@@ -9,22 +9,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/headless/child_process.h"
-#include "tests/window/xvfb_server.h"
+#include "tests/window/window_fixture.h"
 
 namespace vr::testing {
 namespace {
 
 using ::testing::HasSubstr;
-
-// The value of a control reply {"ok":true,"output":"..."} (plain texts only).
-std::string outputOf(const std::string& reply) {
-  const std::string key = "\"output\":\"";
-  std::size_t at = reply.find(key);
-  if (at == std::string::npos) return "";
-  std::size_t end = reply.find('"', at + key.size());
-  return reply.substr(at + key.size(), end - at - key.size());
-}
 
 // The "x,y" of a stageCenter reply.
 bool centreOf(const std::string& reply, double& x, double& y) {
@@ -35,86 +25,6 @@ bool centreOf(const std::string& reply, double& x, double& y) {
   y = std::stod(xy.substr(comma + 1));
   return true;
 }
-
-// The program under --control: a command line in, one reply line back. When no reply
-// comes, the reply says what the program wrote to its error output and, where gdb is
-// installed, where each of its threads stood, so that a hang can be read off the log.
-class ControlledApp {
- public:
-  ControlledApp(const std::vector<std::string>& args, const std::vector<std::string>& env) : app_(args, env) {}
-
-  bool started() const { return app_.started(); }
-
-  std::string ask(const std::string& command) {
-    app_.write(command + "\n");
-    std::string reply;
-    if (app_.readLine(reply, 30000)) return reply;
-    return "(no reply to " + command + ")\n" + diagnosis();
-  }
-
-  // Runs frames until the text of the field at `path` is `expected` (at most 100);
-  // returns the text it had last.
-  std::string waitForText(const std::string& path, const std::string& expected) {
-    std::string text;
-    for (int i = 0; i < 100 && text != expected; ++i) {
-      ask("frames 1");
-      text = outputOf(ask("get " + path + " text"));
-    }
-    return text;
-  }
-
-  ProcessResult finish(int timeoutMs) { return app_.finish(timeoutMs); }
-
- private:
-  std::string diagnosis() {
-    std::string text = "error output:\n" + app_.errorSoFar();
-    if (std::filesystem::exists("/usr/bin/gdb")) {
-      ProcessResult bt = runProcess({"/usr/bin/gdb", "-p", std::to_string(app_.pid()), "-batch", "-nx", "-ex",
-                                     "thread apply all bt"},
-                                    "", {}, 60000);
-      text += "\nthreads:\n" + bt.out + bt.err;
-    }
-    return text;
-  }
-
-  ChildProcess app_;
-};
-
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
-    if (!xvfb.running()) GTEST_SKIP() << xvfb.error();
-  }
-
-  std::vector<std::string> env() const {
-    // The software renderer keeps the system's GL driver out of the test (it is slow
-    // to load and is unloaded before the leak check, leaving reports nobody can read).
-    return {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-            "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0", "XAUTHORITY=/dev/null",
-            "LSAN_OPTIONS=suppressions=" VR_LSAN_SUPP};
-  }
-
-  ProcessResult xdotool(std::vector<std::string> args) {
-    args.insert(args.begin(), "/usr/bin/xdotool");
-    return runProcess(args, "", env(), 20000);
-  }
-
-  // The program's window, once it has answered its first frames ("" on failure).
-  std::string windowOf(ControlledApp& app) {
-    std::string ready = app.ask("frames 2");
-    if (ready != R"({"ok":true})") {
-      ADD_FAILURE() << ready;
-      return "";
-    }
-    ProcessResult found = xdotool({"search", "--sync", "--name", "^Vorarevir$"});
-    if (found.status != 0) ADD_FAILURE() << found.err;
-    return found.out.substr(0, found.out.find('\n'));
-  }
-
-  XvfbServer xvfb;
-  TempDir dir;
-};
 
 TEST_F(WindowTest, AClickAtTheScaledPositionReachesTheButton) {
   ControlledApp app({VR_PROGRAM, "--control", "--data-dir", dir.file("data"), "--set", "window.width=1200", "--set",
