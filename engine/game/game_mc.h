@@ -161,6 +161,11 @@ class GameMc : public MovieClip, public GameEngineClip, public InputSwitch {
   void upFun();
   void mouseOver(MovieClip& slot);
   void mouseOut();
+  // Puts the item-name label beside `item`, inside the stage and off the inner view's
+  // close controls.
+  void placeTip(MovieClip& tip, const DisplayObject& item);
+  // During a drag the label goes along with the dragged slot.
+  void followDrag();
   void update(double ratio);
   void land(int k, int frame, std::string flag, std::vector<std::string> clears, std::weak_ptr<DisplayObject> icon);
 
