@@ -6,7 +6,6 @@
 
 #include "engine/game/game_mc.h"
 #include "engine/game/interface_clips.h"
-#include "engine/game/item_tip_placement.h"
 #include "engine/state/game_save.h"
 #include "platform/display/runtime.h"
 #include "platform/display/stage.h"
@@ -208,10 +207,10 @@ void GameMc::mouseOver(MovieClip& slot) {
   else
     tip->gotoAndStop(data_->langvar);
   if (auto e = tip->childClip("e")) e->gotoAndStop(slot.currentFrame());
-  placeTip(*tip, slot);
+  placeTip(*tip, slot, clicked_ ? ItemTipPlace::Above : ItemTipPlace::Beside);
 }
 
-void GameMc::placeTip(MovieClip& tip, const DisplayObject& item) {
+void GameMc::placeTip(MovieClip& tip, const DisplayObject& item, ItemTipPlace first) {
   Rect box = tip.getBounds(this);
   if (box.empty()) return;
   // The inner view's close controls: the navigation rows that leave the inner view.
@@ -221,14 +220,14 @@ void GameMc::placeTip(MovieClip& tip, const DisplayObject& item) {
       for (const std::string& name : row.names)
         if (auto control = getChildByName(name); control && control->displayed()) keepClear.push_back(control->getBounds(this));
   Rect stageBox{0, 0, static_cast<double>(Stage::kWidth), static_cast<double>(Stage::kHeight)};
-  Rect to = placeItemTip(item.getBounds(this), box.w, box.h, stageBox, keepClear);
+  Rect to = placeItemTip(item.getBounds(this), box.w, box.h, stageBox, keepClear, first);
   tip.setPosition(tip.x() + to.x - box.x, tip.y() + to.y - box.y);
 }
 
 void GameMc::followDrag() {
   auto slot = globalMc_.lock();
   auto tip = childClip("text_mc");
-  if (clicked_ && slot && tip && tip->visible()) placeTip(*tip, *slot);
+  if (clicked_ && slot && tip && tip->visible()) placeTip(*tip, *slot, ItemTipPlace::Above);
 }
 
 void GameMc::mouseOut() {

@@ -1,4 +1,4 @@
-// Where the item-name label (`text_mc`) stands beside the item it names: a box of the
+// Where the item-name label (`text_mc`) stands by the item it names: a box of the
 // label's size inside the stage, clear of the controls it must not cover.
 #pragma once
 
@@ -11,12 +11,20 @@ namespace vr::engine {
 // The space between the label and the item, or a control it moves clear of.
 inline constexpr double kItemTipGap = 8;
 
-// The label's box, `w` by `h`, beside `item`, in the coordinates of `stage`. The first
-// place that lies inside `stage` and covers neither the item nor any of `keepClear`:
-// left of the item and centred on it, else right of it (both moved up or down to stay
-// inside the stage), else either side moved just below or above a control it would
-// cover, as long as it is still beside the item, else below and then above the item.
-// Where nothing fits, left of the item, pushed inside the stage.
-Rect placeItemTip(const Rect& item, double w, double h, const Rect& stage, const std::vector<Rect>& keepClear);
+// Where the label goes first: beside the item (a slot of the column, with the room to
+// its left), or above it (an item being dragged, so that the label does not hide the
+// part of the view the item is moving towards).
+enum class ItemTipPlace { Beside, Above };
+
+// The label's box, `w` by `h`, by `item`, in the coordinates of `stage`: the first of
+// these places that lies inside `stage` and covers neither the item nor any of
+// `keepClear`. Beside: left of the item and centred on it, then right of it (both
+// moved up or down to stay inside the stage), then either moved just below or above a
+// control it would cover, as long as it stays by the item; after those, below and
+// above the item (centred on it, moved sideways to stay inside), and those moved clear
+// of a control. Above: the places above and below first, then those beside. Where
+// nothing fits, left of the item, pushed inside the stage.
+Rect placeItemTip(const Rect& item, double w, double h, const Rect& stage, const std::vector<Rect>& keepClear,
+                  ItemTipPlace first = ItemTipPlace::Beside);
 
 }  // namespace vr::engine

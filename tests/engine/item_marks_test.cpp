@@ -53,6 +53,7 @@ DisplayObject* markOf(FixtureGame& g, int k) {
 std::unique_ptr<Canvas> drawn(FixtureGame& g, const std::string& language = "english") {
   auto canvas = std::make_unique<Canvas>(800, 480);
   canvas->setLanguage(language);
+  g.stage().invalidateAll();
   g.runtime().render(*canvas);
   return canvas;
 }
@@ -68,6 +69,12 @@ int differing(const Canvas& a, const Canvas& b, const Rect& r) {
 bool inside(const Rect& r, const Rect& outer) {
   return r.x >= outer.x - 0.01 && r.y >= outer.y - 0.01 && r.right() <= outer.right() + 0.01 &&
          r.bottom() <= outer.bottom() + 0.01;
+}
+
+// Whether two boxes share more than a sliver (a touch within rounding is none).
+bool covers(const Rect& a, const Rect& b) {
+  Rect both = a.intersected(b);
+  return both.w > 0.01 && both.h > 0.01;
 }
 
 // The gap between two boxes side by side (negative when they overlap across).
@@ -90,24 +97,31 @@ Rect textInk(const Canvas& c, const Rect& r) {
   return rt < 0 ? Rect{} : Rect{l, t, rt - l, b - t};
 }
 
-TEST(ItemTipPlacement, BesideTheItemInsideTheStageAndClearOfTheControls) {
+TEST(ItemTipPlacement, ByTheItemInsideTheStageAndClearOfTheControls) {
   const Rect cross{636, 52, 56, 44};
+  const auto beside = ItemTipPlace::Beside, above = ItemTipPlace::Above;
   struct Case {
     const char* what;
+    ItemTipPlace first;
     Rect item;
     std::vector<Rect> keepClear;
     Rect expected;
   } cases[] = {
-      {"a slot of the column: left of it, centred", {706, 200, 68, 68}, {}, {598, 218, 100, 32}},
-      {"near the left edge: right of it", {30, 200, 68, 68}, {}, {106, 218, 100, 32}},
-      {"at the top of the stage: beside it, moved down onto the stage", {300, -20, 68, 40}, {}, {192, 0, 100, 32}},
-      {"beside the close cross: just below it, still beside the item", {706, 49, 68, 68}, {cross}, {598, 104, 100, 32}},
-      {"no side free: below the item", {0, 200, 800, 68}, {}, {350, 276, 100, 32}},
-      {"nowhere free: left of it, pushed onto the stage", {0, 0, 800, 480}, {}, {0, 224, 100, 32}},
+      {"a slot of the column: left of it, centred", beside, {706, 200, 68, 68}, {}, {598, 218, 100, 32}},
+      {"near the left edge: right of it", beside, {30, 200, 68, 68}, {}, {106, 218, 100, 32}},
+      {"at the top of the stage: beside it, moved down onto the stage", beside, {300, -20, 68, 40}, {}, {192, 0, 100, 32}},
+      {"beside the close cross: just below it, still beside the item", beside, {706, 49, 68, 68}, {cross}, {598, 104, 100, 32}},
+      {"no side free: below the item", beside, {0, 200, 800, 68}, {}, {350, 276, 100, 32}},
+      {"nowhere free: left of it, pushed onto the stage", beside, {0, 0, 800, 480}, {}, {0, 224, 100, 32}},
+      {"a dragged item: above it, centred", above, {300, 200, 68, 68}, {}, {284, 160, 100, 32}},
+      {"dragged to a side: above it, moved onto the stage", above, {-20, 200, 68, 68}, {}, {0, 160, 100, 32}},
+      {"dragged to the top: below it", above, {300, 10, 68, 68}, {}, {284, 86, 100, 32}},
+      {"dragged under the close cross: below it", above, {620, 110, 68, 68}, {cross}, {604, 186, 100, 32}},
+      {"dragged up to the top of a full height: beside it", above, {300, 0, 68, 480}, {}, {192, 224, 100, 32}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rect r = placeItemTip(c.item, 100, 32, kStage, c.keepClear);
+    Rect r = placeItemTip(c.item, 100, 32, kStage, c.keepClear, c.first);
     EXPECT_DOUBLE_EQ(r.x, c.expected.x);
     EXPECT_DOUBLE_EQ(r.y, c.expected.y);
     EXPECT_DOUBLE_EQ(r.w, 100);
@@ -256,7 +270,7 @@ TEST_P(ItemMarksTest, AnOfferedItemCarriesItsPaleOutlineUntilItIsTaken) {
 
 // Dragged as a hand drags, in every language, slowly across the label itself and to
 // the stage's edges and corners, in a room and in an inner view: wherever the label
-// shows it lies inside the stage, off the close cross and beside the dragged item.
+// shows it lies inside the stage, off the close cross and by the dragged item.
 TEST_P(ItemMarksTest, TheItemLabelStaysOnTheStageAndOffTheCloseCrossWhereverAnItemIsDragged) {
   auto [examined, dragged] = examinedAndDragged();
   for (int lang = 1; lang <= kLanguageCount; ++lang) {
@@ -275,13 +289,17 @@ TEST_P(ItemMarksTest, TheItemLabelStaysOnTheStageAndOffTheCloseCrossWhereverAnIt
       ASSERT_TRUE(!inner || (cross != nullptr && cross->displayed()));
       auto check = [&](const std::string& where, DisplayObject& slot) {
         if (!tip->visible()) return;
-        Rect t = tip->getBounds(nullptr);
-        EXPECT_TRUE(inside(t, kStage)) << where << ": " << t.x << "," << t.y << " " << t.w << "x" << t.h;
+        Rect t = tip->getBounds(nullptr), s = slot.getBounds(nullptr);
+        std::string at = where + ": the label at " + std::to_string(int(t.x)) + "," + std::to_string(int(t.y)) + " " +
+                         std::to_string(int(t.w)) + "x" + std::to_string(int(t.h)) + ", the item at " +
+                         std::to_string(int(s.x)) + "," + std::to_string(int(s.y));
+        EXPECT_TRUE(inside(t, kStage)) << at;
         if (cross != nullptr) {
-          EXPECT_FALSE(t.intersects(cross->getBounds(nullptr))) << where;
+          EXPECT_FALSE(covers(t, cross->getBounds(nullptr))) << at;
         }
-        EXPECT_LE(gapBetween(t, slot.getBounds(nullptr)), kItemTipGap + 0.5) << where;
-        EXPECT_FALSE(t.intersects(slot.getBounds(nullptr))) << where;
+        // Beside it, or moved just clear of the cross while still by it.
+        EXPECT_LE(gapBetween(t, s), kItemTipGap + t.h + 0.5) << at;
+        EXPECT_FALSE(covers(t, s)) << at;
       };
       // Pointing at each slot of the column.
       for (int k = 1; k <= 2; ++k) {
@@ -315,9 +333,9 @@ TEST_P(ItemMarksTest, TheItemLabelStaysOnTheStageAndOffTheCloseCrossWhereverAnIt
   }
 }
 
-// The label's text sits beside the item on both sides of it, in a left-to-right and a
-// right-to-left language: the text's nearest edge is within the label's margin of the
-// item.
+// The label's text sits by the item, beside its slot and above it while it is dragged,
+// in a left-to-right and a right-to-left language: the text's ink is within the gap
+// and half the label's height of the item.
 TEST_P(ItemMarksTest, TheItemLabelsTextSitsBesideTheItemInArabicAsInEnglishAndRussian) {
   for (const char* language : {"english", "arabic", "russian"}) {
     SCOPED_TRACE(language);
@@ -332,25 +350,20 @@ TEST_P(ItemMarksTest, TheItemLabelsTextSitsBesideTheItemInArabicAsInEnglishAndRu
       auto canvas = drawn(g, language);
       Rect ink = textInk(*canvas, t);
       ASSERT_FALSE(ink.empty()) << where;
-      double fromItem = t.right() <= s.x ? s.x - ink.right() : ink.x - s.right();
-      EXPECT_LE(fromItem, kItemTipGap + 12) << where;
+      EXPECT_LE(gapBetween(ink, s), kItemTipGap + t.h / 2) << where;
     };
     g.stage().pointerMove(g.centre("mcContent.mcContainer.i1"));
     besideItem("over its slot (the label left of it)");
     ASSERT_TRUE(g.pressSlot(1));
     for (int i = 1; i <= 40; ++i) g.stage().pointerMove({740.0 - 710.0 * i / 40, 300});
-    besideItem("dragged to the left edge (the label right of it)");
+    besideItem("dragged to the left edge (the label above it)");
+    for (int i = 1; i <= 20; ++i) g.stage().pointerMove({30.0, 300.0 - 285.0 * i / 20});
+    besideItem("dragged to the top left corner (the label below it)");
     g.releaseAt(g.stage().pointer());
   }
 }
 
-std::vector<int> gameNumbers() {
-  std::vector<int> out;
-  for (const ShippedGame& g : shippedGames()) out.push_back(g.number);
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, ItemMarksTest, ::testing::ValuesIn(gameNumbers()),
+INSTANTIATE_TEST_SUITE_P(Games, ItemMarksTest, ::testing::ValuesIn(shippedGameNumbers()),
                          [](const ::testing::TestParamInfo<int>& p) { return "Game" + std::to_string(p.param); });
 
 }  // namespace
