@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/content/game_content.h"
+#include "engine/game/item_tip_placement.h"
 #include "engine/host/host_contract.h"
 #include "engine/state/drop_release.h"
 #include "engine/state/game_data.h"
@@ -161,6 +162,11 @@ class GameMc : public MovieClip, public GameEngineClip, public InputSwitch {
   void upFun();
   void mouseOver(MovieClip& slot);
   void mouseOut();
+  // Puts the item-name label by `item`, inside the stage and off the inner view's
+  // close controls.
+  void placeTip(MovieClip& tip, const DisplayObject& item, ItemTipPlace first);
+  // During a drag the label goes along above the dragged slot.
+  void followDrag();
   void update(double ratio);
   void land(int k, int frame, std::string flag, std::vector<std::string> clears, std::weak_ptr<DisplayObject> icon);
 

@@ -41,6 +41,10 @@ void InventorySlotMc::setStrName(std::string id) {
   vars().set("strName", Value(strName_));
 }
 
+void InventorySlotMc::setExamined(bool examined) {
+  if (auto mark = getChildByName("examineMark")) mark->setVisible(examined);
+}
+
 void ContinuePopupMc::init() {
   addFrameScript(1, [this] {
     stop();
@@ -65,6 +69,8 @@ void ContinuePopupMc::init() {
 }
 
 void ItemTipMc::init() {
+  setMouseEnabled(false);
+  setMouseChildren(false);
   addFrameScript(1, [this] {
     stop();
     if (GameMc* e = engineFor(*this); e != nullptr && e->contentLoaded()) gotoAndStop(e->data().langvar);

@@ -19,12 +19,14 @@ class GameRootMc;
 GameRootMc* rootOf(const DisplayObject& obj);
 
 // `InventorySlotMc`: one slot; frame F shows item F's icon; `strName` is the id of the
-// item it shows (mirrored in its dynamic fields for outside readers).
+// item it shows (mirrored in its dynamic fields for outside readers). Its child
+// `examineMark` tells an item that opens its inner view when pressed.
 class InventorySlotMc : public MovieClip {
  public:
   void init() override;
   const std::string& strName() const { return strName_; }
   void setStrName(std::string id);
+  void setExamined(bool examined);
 
  private:
   std::string strName_;
@@ -37,6 +39,7 @@ class ContinuePopupMc : public MovieClip {
 };
 
 // `ItemTipMc` (`text_mc`): one frame per language; its child `e` one frame per item.
+// A label: it takes no mouse input, so the pointer reaches what lies beneath it.
 class ItemTipMc : public MovieClip {
  public:
   void init() override;

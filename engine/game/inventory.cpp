@@ -37,9 +37,11 @@ void GameMc::applySlot(int k) {
   const Slot& s = inventory_.slot(k);
   clip->setVisible(s.placed && s.visible);
   clip->gotoAndStop(s.frame > 0 ? s.frame : 1);
-  if (auto* slot = dynamic_cast<InventorySlotMc*>(clip))
+  if (auto* slot = dynamic_cast<InventorySlotMc*>(clip)) {
     slot->setStrName(s.strName);
-  else
+    // The mark follows the item: the game's inner-view table says which items open a view.
+    slot->setExamined(content_ != nullptr && !content_->examinedView(s.frame).empty());
+  } else
     clip->vars().set("strName", Value(s.strName));
 }
 
@@ -69,6 +71,7 @@ void GameMc::hideinventary() {
     posYarray_.push_back(slot->y());
   }
   listen(this, events::kMouseUp, [this](Event&) { upFun(); });
+  listen(this, events::kMouseMove, [this](Event&) { followDrag(); });
   // A release that an input lock keeps from reaching the engine clip still ends the
   // press: the stage hears every release.
   if (Stage* s = stage()) {
@@ -204,8 +207,27 @@ void GameMc::mouseOver(MovieClip& slot) {
   else
     tip->gotoAndStop(data_->langvar);
   if (auto e = tip->childClip("e")) e->gotoAndStop(slot.currentFrame());
-  Rect b = slot.getBounds(this);
-  tip->setPosition(b.x - 8, b.y + b.h / 2);
+  placeTip(*tip, slot, clicked_ ? ItemTipPlace::Above : ItemTipPlace::Beside);
+}
+
+void GameMc::placeTip(MovieClip& tip, const DisplayObject& item, ItemTipPlace first) {
+  Rect box = tip.getBounds(this);
+  if (box.empty()) return;
+  // The inner view's close controls: the navigation rows that leave the inner view.
+  std::vector<Rect> keepClear;
+  for (const NavRow& row : content_->profile.navigation)
+    if (row.action == NavAction::CloseInner || row.action == NavAction::ReturnLast)
+      for (const std::string& name : row.names)
+        if (auto control = getChildByName(name); control && control->displayed()) keepClear.push_back(control->getBounds(this));
+  Rect stageBox{0, 0, static_cast<double>(Stage::kWidth), static_cast<double>(Stage::kHeight)};
+  Rect to = placeItemTip(item.getBounds(this), box.w, box.h, stageBox, keepClear, first);
+  tip.setPosition(tip.x() + to.x - box.x, tip.y() + to.y - box.y);
+}
+
+void GameMc::followDrag() {
+  auto slot = globalMc_.lock();
+  auto tip = childClip("text_mc");
+  if (clicked_ && slot && tip && tip->visible()) placeTip(*tip, *slot, ItemTipPlace::Above);
 }
 
 void GameMc::mouseOut() {

@@ -1,10 +1,12 @@
 #include "engine/package/member_maker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "engine/package/member_parts.h"
+#include "engine/package/placeholder_art.h"
 
 namespace vr::engine {
 namespace {
@@ -98,13 +100,7 @@ std::string MemberMaker::navSymbol(double w, double h, const std::string& arrow)
     art.push_back({{"kind", "roundRect"}, {"box", Json::array({0, 0, w, h})}, {"radius", 6}, {"fill", "#14FFFFFF"},
                    {"stroke", "#B3FFF3C4"}, {"strokeWidth", 2}});
     double r = std::min(9.0, std::min(w, h) / 4);
-    double cx = w - r - 5, cy = r + 5;
-    art.push_back({{"kind", "ellipse"}, {"box", Json::array({cx - r, cy - r, 2 * r, 2 * r})}, {"fill", "#33FFFFFF"},
-                   {"stroke", "#E6FFFFFF"}, {"strokeWidth", 2}});
-    art.push_back({{"kind", "polyline"},
-                   {"points", Json::array({Json::array({cx + r * 0.7, cy + r * 0.7}), Json::array({cx + r * 1.5, cy + r * 1.5})})},
-                   {"stroke", "#E6FFFFFF"},
-                   {"strokeWidth", 3}});
+    for (Json& piece : art::magnifier(w - r - 5, r + 5, r, "#E6FFFFFF")) art.push_back(std::move(piece));
   } else {
     art.push_back({{"kind", "roundRect"}, {"box", Json::array({0, 0, w, h})}, {"radius", 8}, {"fill", "#80202020"},
                    {"stroke", "#E6FFFFFF"}, {"strokeWidth", 2}});
@@ -139,6 +135,22 @@ std::string MemberMaker::ocSymbol(int item) {
   std::string name = "item_oc_" + std::to_string(item);
   if (!ctx_.hasSymbol(name))
     ctx_.symbols[name] = {{"kind", "clip"}, {"children", Json::array({placement(SourceContext::iconSymbol(item), "", 0, 0)})}};
+  return name;
+}
+
+std::string MemberMaker::offerSymbol(int item, double scale) {
+  const double s = scale > 0 ? scale : 1;
+  std::string name = "item_offer_" + std::to_string(item) + "_" + std::to_string(static_cast<int>(std::lround(s * 100)));
+  if (ctx_.hasSymbol(name)) return name;
+  // The icon's half side (its art is drawn in a 60 by 60 box on 0, 0) and a margin, the
+  // margin and the lines in stage pixels whatever the scale the offer is shown at. A
+  // faint dark edge outside the pale line keeps it seen on a pale wall.
+  const double half = 30 + 5 / s, edge = half + 1.5 / s;
+  ctx_.symbols[name] = {
+      {"kind", "clip"},
+      {"art", Json::array({art::roundRect(-edge, -edge, 2 * edge, 2 * edge, 9.5 / s, "none", "#40000000", 1 / s),
+                           art::roundRect(-half, -half, 2 * half, 2 * half, 8 / s, "#14FFFFFF", "#B3FFF3C4", 2 / s)})},
+      {"children", Json::array({placement(SourceContext::iconSymbol(item), "", 0, 0)})}};
   return name;
 }
 
@@ -233,8 +245,8 @@ Json MemberMaker::pickup(const Json& m, const std::string& prefix, const std::st
   std::string flag = ctx_.takenFlag(n, where);
   std::string name = m.value("name", "pick" + std::to_string(n));
   std::string sym = uniqueSymbol(prefix + "_" + name);
-  Json oc = placement(ocSymbol(n), "oc", 0, 0);
   double s = m.value("scale", 0.8);
+  Json oc = placement(offerSymbol(n, s), "oc", 0, 0);
   if (s != 1) oc["scaleX"] = oc["scaleY"] = s;
   ctx_.addSymbol(sym, {{"kind", "clip"}, {"class", "PickupMc"}, {"children", Json::array({oc})}}, where);
   Json inst = placement(sym, name, x, y);
@@ -511,8 +523,9 @@ Json MemberMaker::staged(const Json& m, const std::string& prefix, const std::st
       std::string part = o.value("part", std::string("oc"));
       double b[4] = {size[2] / 2, size[3] / 2, 0, 0};
       if (look.contains(part)) ctx_.box(look[part], b, where + ".look." + part, true);
-      Json oc = placement(ocSymbol(o["item"].get<int>()), part, b[0], b[1]);
       double s = look.value("ocScale", 0.8);
+      double shown = s * (m.contains("scale") && m["scale"].is_number() ? m["scale"].get<double>() : 1.0);
+      Json oc = placement(offerSymbol(o["item"].get<int>(), shown), part, b[0], b[1]);
       if (s != 1) oc["scaleX"] = oc["scaleY"] = s;
       put(oc, frame, frame);
     }

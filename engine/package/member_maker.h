@@ -53,7 +53,11 @@ class MemberMaker {
   Json far(const Json& m, const std::string& prefix, const std::string& where);
   Json staged(const Json& m, const std::string& prefix, const std::string& where);
 
+  // An item's icon as a far picture shows it.
   std::string ocSymbol(int item);
+  // An item on offer, shown at `scale` on the stage: its icon in a pale outline, which
+  // goes with it when it is taken.
+  std::string offerSymbol(int item, double scale);
   // A part of the look's "parts" named `name` (without its frames).
   Json namedPart(const Json& part, const std::string& name, const std::string& sym, const std::string& where);
   // `base`, or base_2, base_3... when a symbol of that name was made already.

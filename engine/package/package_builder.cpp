@@ -1,10 +1,12 @@
 #include "engine/package/package_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "engine/package/placeholder_art.h"
+#include "platform/graphics/canvas.h"
 #include "platform/text/languages.h"
 
 namespace vr::engine {
@@ -21,6 +23,12 @@ constexpr double kColumnWindow = 410;
 constexpr double kSlotSpacing = 76;
 constexpr double kSlotHalf = 30;
 constexpr int kSlots = 66;
+// The item-name label: its text size, the room beside the text, and the widths its
+// box may take (a longer name is set smaller to fit).
+constexpr double kTipTextSize = 15;
+constexpr double kTipPadding = 8;
+constexpr double kTipMinWidth = 40;
+constexpr double kTipMaxWidth = 300;
 
 std::string lang(int k) { return std::string(LanguageArray[static_cast<std::size_t>(k)]); }
 
@@ -199,6 +207,13 @@ void Builder::buildItems() {
     big["scaleY"] = 2;
     flyChildren.push_back(big);
   }
+  // The mark of an examined item (one that opens its inner view): a small magnifier on
+  // a dark disc in the slot's top right corner, over the icon; the engine shows it for
+  // the items of the game's inner-view table.
+  Json mark = Json::array({art::ellipse(8, -32, 24, 24, "#E62C3E50", "#F5EBD7", 1.5)});
+  for (Json& piece : art::magnifier(18.5, -22.5, 5, "#FFFFFF")) mark.push_back(std::move(piece));
+  add("eng_ExamineMark", {{"kind", "shape"}, {"art", mark}});
+  slotChildren.push_back(child("eng_ExamineMark", "examineMark", 0, 0, 1, maxItem_));
   add("InventorySlotMc", {{"kind", "clip"},
                           {"class", "InventorySlotMc"},
                           {"frames", maxItem_},
@@ -206,7 +221,10 @@ void Builder::buildItems() {
                           {"children", slotChildren}});
   add("FlyingIconMc", {{"kind", "clip"}, {"class", "StillMc"}, {"frames", maxItem_}, {"children", flyChildren}});
 
-  // The tooltip: one frame per language, its child `e` one frame per item name.
+  // The tooltip: one frame per language, its child `e` one frame per item name. Each
+  // name has a box of its own width, so that the text sits beside the item whichever
+  // side of it the engine puts the label; the box ends at the clip's origin.
+  Canvas measure(1, 1);
   Json tipLabels = Json::object(), tipChildren = Json::array();
   for (int k = 1; k <= kLanguageCount; ++k) {
     Json nameChildren = Json::array();
@@ -221,7 +239,15 @@ void Builder::buildItems() {
           name = names["english"].get<std::string>();
       }
       std::string sym = "eng_ItemName_" + std::to_string(k) + "_" + std::to_string(n);
-      add(sym, {{"kind", "shape"}, {"art", Json::array({art::text(-206, -13, 196, 26, name, 15, "#FFFFFF", "right")})}});
+      TextSpec spec;
+      spec.text = name;
+      spec.size = kTipTextSize;
+      spec.language = lang(k);
+      double w = std::clamp(std::ceil(measure.measureText(spec, 0).width) + 2 * kTipPadding, kTipMinWidth, kTipMaxWidth);
+      add(sym, {{"kind", "shape"},
+                {"art", Json::array({art::roundRect(-w, -16, w, 32, 8, "#CC222222"),
+                                     art::text(-w + kTipPadding, -13, w - 2 * kTipPadding, 26, name, kTipTextSize, "#FFFFFF",
+                                               "right")})}});
       nameChildren.push_back(child(sym, "", 0, 0, n, n));
     }
     std::string names = "eng_ItemNames_" + std::to_string(k);
@@ -233,7 +259,6 @@ void Builder::buildItems() {
                     {"class", "ItemTipMc"},
                     {"frames", kLanguageCount},
                     {"labels", tipLabels},
-                    {"art", Json::array({art::roundRect(-212, -16, 206, 32, 8, "#CC222222")})},
                     {"children", tipChildren}});
 }
 

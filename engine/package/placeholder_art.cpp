@@ -48,6 +48,15 @@ Json text(double x, double y, double w, double h, const std::string& literal, do
   return {{"kind", "text"}, {"box", box(x, y, w, h)}, {"text", t}};
 }
 
+Json magnifier(double cx, double cy, double r, const std::string& colour) {
+  Json lens = ellipse(cx - r, cy - r, 2 * r, 2 * r, "#33FFFFFF", colour, 2);
+  Json handle = {{"kind", "polyline"},
+                 {"points", Json::array({Json::array({cx + r * 0.7, cy + r * 0.7}), Json::array({cx + r * 1.5, cy + r * 1.5})})},
+                 {"stroke", colour},
+                 {"strokeWidth", 3}};
+  return Json::array({lens, handle});
+}
+
 std::string paletteColour(int n) {
   static const char* colours[] = {"#C0392B", "#2980B9", "#27AE60", "#8E44AD", "#D35400", "#16A085",
                                   "#F39C12", "#2C3E50", "#7F8C8D", "#E84393", "#00838F", "#6D4C41"};

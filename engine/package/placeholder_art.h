@@ -22,6 +22,10 @@ Json text(double x, double y, double w, double h, const std::string& literal, do
           const std::string& color = "#000000", const std::string& align = "center", bool bold = false,
           bool multiline = false);
 
+// A magnifier: a lens of radius `r` centred on (cx, cy) with its handle to the lower
+// right, in `colour` (the mark of something to look at closer).
+Json magnifier(double cx, double cy, double r, const std::string& colour);
+
 // A colour of a fixed palette, chosen by a number (placeholder items and views).
 std::string paletteColour(int n);
 

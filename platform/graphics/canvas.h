@@ -46,10 +46,10 @@ class Canvas {
 
   // Each draw takes the full stage transform of what it draws and the product of the
   // alphas down the tree. A text is laid out in its box in the canvas language: a
-  // multiline text wraps at the box width; Left and Right are the start and end of the
-  // line in the text's direction (a left-aligned Arabic text sits at the right); the
-  // text is centred vertically, and a text too large for its box is made smaller so
-  // that it stays inside (a box side of 0 sets no limit on that side).
+  // multiline text wraps at the box width; a left-to-right text sits where Left and
+  // Right say, a right-to-left text at its start (an Arabic text at the right, set Left
+  // or Right); the text is centred vertically, and a text too large for its box is
+  // made smaller so that it stays inside (a box side of 0 sets no limit on that side).
   void drawArt(const VectorArt& art, const Matrix& m, double alpha);
   // With `caret`, a text cursor is drawn after the text's last character (at the
   // start of the line for an empty text), as a focused input field shows it.

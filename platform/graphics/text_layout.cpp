@@ -102,10 +102,17 @@ PangoLayout* TextLayouts::makeLayout(std::string_view text, const TextSpec& text
   pango_attr_list_unref(attrs);
 
   pango_layout_set_auto_dir(layout, TRUE);
-  pango_layout_set_alignment(layout, pangoAlignment(textStyle.align));
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   std::string valid = validUtf8(text);
   pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
+  // Pango reads an alignment in each paragraph's own direction. A right-to-left text
+  // aligns to its start, whether it is set left or right; a text without letters of
+  // either direction (numbers, a clock) counts as left-to-right and stays where set.
+  TextAlign align = textStyle.align;
+  if (align == TextAlign::Right && pango_layout_get_line_count(layout) > 0 &&
+      pango_layout_get_line_readonly(layout, 0)->resolved_dir == PANGO_DIRECTION_RTL)
+    align = TextAlign::Left;
+  pango_layout_set_alignment(layout, pangoAlignment(align));
   return layout;
 }
 

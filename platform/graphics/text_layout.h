@@ -40,10 +40,10 @@ class TextLayouts {
   TextLayouts& operator=(const TextLayouts&) = delete;
 
   // Lays `text` out in the style of `textStyle` for `box`, in `language` (a language name).
-  // A multiline text wraps at the box width. Left and Right are the start and end of a
-  // line in the text's own direction, so a left-aligned Arabic text sits at the right
-  // edge. The text is centred vertically; a text too large for its box is scaled down
-  // to fit (a box side of 0 sets no limit on that side).
+  // A multiline text wraps at the box width. A left-to-right text sits where Left and
+  // Right say; a right-to-left text aligns to its start, the right edge, whether it is
+  // set Left or Right. The text is centred vertically; a text too large for its box is
+  // scaled down to fit (a box side of 0 sets no limit on that side).
   PlacedText place(std::string_view text, const TextSpec& textStyle, std::string_view language, const Rect& box);
 
   // The logical size of `text` laid out at `wrapWidth` (<= 0: no wrapping).

@@ -17,6 +17,8 @@ struct ShippedGame {
 };
 
 const std::vector<ShippedGame>& shippedGames();
+// Their numbers, in order (the parameters of the tests that play each of them).
+std::vector<int> shippedGameNumbers();
 // The shipped game of number `n`, or null.
 const ShippedGame* shippedGame(int n);
 

@@ -114,28 +114,34 @@ vr::testing::Ink drawnInk(const TextSpec& textStyle, const std::string& language
   return inkOf(canvas, 0xFFFFFFFF);
 }
 
+// A right-to-left text aligns to its start (the right edge) however it is set; a text
+// of digits only keeps its alignment in every language.
 TEST(TextInBox, AlignmentPlacesTheLineInItsBoxAndArabicStartsAtTheRight) {
   struct Case {
     TextAlign align;
     const char* language;
     const char* key;
     enum { AtLeft, AtCenter, AtRight } where;
+    const char* text = "";  // a literal text instead of the key
   } cases[] = {
       {TextAlign::Left, "english", "continue", Case::AtLeft},
       {TextAlign::Center, "english", "continue", Case::AtCenter},
       {TextAlign::Right, "english", "continue", Case::AtRight},
       {TextAlign::Left, "arabic", "continue", Case::AtRight},
-      {TextAlign::Right, "arabic", "continue", Case::AtLeft},
+      {TextAlign::Right, "arabic", "continue", Case::AtRight},
+      {TextAlign::Center, "arabic", "continue", Case::AtCenter},
       {TextAlign::Center, "japanese", "new_game", Case::AtCenter},
+      {TextAlign::Left, "arabic", "", Case::AtLeft, "12:05"},
+      {TextAlign::Right, "arabic", "", Case::AtRight, "120"},
   };
   for (const Case& c : cases) {
-    TextSpec textStyle;
+    TextSpec textStyle = literal(c.text);
     textStyle.key = c.key;
     textStyle.align = c.align;
     textStyle.size = 20;
     auto ink = drawnInk(textStyle, c.language, &sampleStrings());
     ASSERT_TRUE(ink.any()) << c.language;
-    SCOPED_TRACE(std::string(c.language) + " align " + std::to_string(static_cast<int>(c.align)));
+    SCOPED_TRACE(std::string(c.language) + " " + c.key + c.text + " align " + std::to_string(static_cast<int>(c.align)));
     double middle = (ink.left + ink.right) / 2.0;
     switch (c.where) {
       case Case::AtLeft: EXPECT_LE(ink.left, 54); break;
