@@ -201,7 +201,8 @@ def build_popups():
          frames=2, cls="WarningPopupMc")
 
     # The notice of a settings write that failed.
-    translated("SaveNoticeText", "saveNotice", [0, 0, 350, 92], size=16, multiline=True, cls="LanguageLabelMc_closed")
+    # The text keeps clear of the close button on the corner.
+    translated("SaveNoticeText", "saveNotice", [0, 0, 336, 92], size=16, multiline=True, cls="LanguageLabelMc_closed")
     clip("SaveNoticeMc", [child(shape("SaveNoticeArt", [rrect(0, 0, 440, 124, 14, "#7A2E25", GOLD, 3),
                                                         poly([[40, 34], [66, 82], [14, 82]], GOLD),
                                                         text(14, 46, 52, 34, "!", size=26, bold=True,
@@ -572,7 +573,8 @@ def build_root():
         # frame 2: title
         child("TitleArt", "", [2, 2]),
         child("TitleDoor", "", [2, 2], x=345, y=150),
-        child("TitleButton", "title_btn", [2, 2], x=280, y=330),
+        # Clear of the store links' row below it.
+        child("TitleButton", "title_btn", [2, 2], x=280, y=318),
         child("OutNowButton", "outNow_btn", [2, 2], x=80, y=110),
         child("MoreButton2", "mcmorebtn2", [2, 2], x=610, y=420),
         child("RecommendedPanel2", "panel2", [2, 2], x=140, y=160),
@@ -591,11 +593,12 @@ def build_root():
         child("NextButton", "nextBtn", [3, 3], x=734, y=190),
         child("CoinIcon", "", [3, 3], x=640, y=14),
         child("CoinText", "coinTxt", [3, 3], x=676, y=14),
+        # The bottom row, 12 apart; the sound button's ring keeps off "More games".
         child("EarnButton", "earnbtn", [3, 3], x=20, y=422),
-        child("PlayButton", "playbtn", [3, 3], x=205, y=422),
-        child("LeaderboardButton", "mcgameSelect1", [3, 3], x=390, y=422),
-        child("SoundButton", "btnMute", [3, 3], x=726, y=419),
-        child("MoreButton", "mcmorebtn", [3, 3], x=575, y=426),
+        child("PlayButton", "playbtn", [3, 3], x=202, y=422),
+        child("LeaderboardButton", "mcgameSelect1", [3, 3], x=384, y=422),
+        child("SoundButton", "btnMute", [3, 3], x=728, y=419),
+        child("MoreButton", "mcmorebtn", [3, 3], x=566, y=426),
         child("RecommendedPanel", "panel1", [3, 3], x=140, y=120),
         child("RecommendedText", "recommendbtn", [3, 3], x=250, y=125),
         child("CloseButton", "mcClose1", [3, 3], x=640, y=105),
