@@ -73,10 +73,17 @@ def line(points, stroke, sw):
     return {"kind": "polyline", "points": points, "stroke": stroke, "strokeWidth": sw, "fill": "none"}
 
 
-def text(x, y, w, h, literal, size=18, bold=False, color=INK, align="center", multiline=False):
-    return {"kind": "text", "box": [x, y, w, h],
-            "text": {"text": literal, "size": size, "bold": bold, "color": color, "align": align,
-                     "multiline": multiline}}
+def text_style(literal, size, bold, color, align, multiline, language=None):
+    """A text's style; a text in one language names it, so that it is laid out with that
+    language's fonts and glyph forms whatever language the player chose."""
+    style = {"text": literal, "size": size, "bold": bold, "color": color, "align": align, "multiline": multiline}
+    if language:
+        style["language"] = language
+    return style
+
+
+def text(x, y, w, h, literal, size=18, bold=False, color=INK, align="center", multiline=False, language=None):
+    return {"kind": "text", "box": [x, y, w, h], "text": text_style(literal, size, bold, color, align, multiline, language)}
 
 
 def shape(name, art):
@@ -114,8 +121,8 @@ def translated(name, key, box, size=18, bold=False, color=INK, align="center", m
     kids = []
     for k, lang in enumerate(LANGUAGES, start=1):
         t = add("%s_%d" % (name, k), {"kind": "text", "box": list(box),
-                                       "text": {"text": strings[key][lang], "size": size, "bold": bold,
-                                                "color": color, "align": align, "multiline": multiline}})
+                                       "text": text_style(strings[key][lang], size, bold, color, align, multiline,
+                                                          lang)})
         kids.append(child(t, "txt", [k, k]))
     labels = None if by_tile else {lang: k for k, lang in enumerate(LANGUAGES, start=1)}
     return clip(name, kids, frames=20, labels=labels, cls=cls, art=art)
@@ -284,12 +291,13 @@ def build_recommended_panel(name, cls):
 
 def build_languages():
     # The tiles: frame 1 not chosen, frame 2 chosen.
-    for k, native in enumerate(NATIVE, start=1):
+    # Each tile names its language in that language.
+    for k, (native, lang) in enumerate(zip(NATIVE, LANGUAGES), start=1):
         t1 = shape("LanguageTileArt%d_1" % k, [rrect(0, 0, 140, 50, 10, PANEL, "#8090B0", 2),
-                                               text(PAD_X, 0, 140 - 2 * PAD_X, 50, native, size=16)])
+                                               text(PAD_X, 0, 140 - 2 * PAD_X, 50, native, size=16, language=lang)])
         t2 = shape("LanguageTileArt%d_2" % k, [rrect(0, 0, 140, 50, 10, GOLD, "#FFFFFF", 3),
                                                text(PAD_X, 0, 140 - 2 * PAD_X, 50, native, size=16, bold=True,
-                                                    color=NAVY)])
+                                                    color=NAVY, language=lang)])
         clip("LanguageTile%d" % k, [child(t1, "", [1, 1]), child(t2, "", [2, 2])], frames=2, cls="FrameStopMc")
 
     def tiles():
