@@ -498,15 +498,15 @@ def build_earn_coins():
     translated("ShareCaption", "twitterMc", [0, 0, 290, 36], size=14, multiline=True,
                cls="LanguageLabelMc_closed")
     clip("ShareCaptionMc", [child("ShareCaption", "txt")], cls="FrameStopMc")
-    translated("PanelDescription", "dtxt", [0, 0, 440, 48], size=17, multiline=True, cls="LanguageLabelMc_closed")
+    translated("PanelDescription", "dtxt", [0, 0, 440, 54], size=17, multiline=True, cls="LanguageLabelMc_closed")
     label_button("WatchVideoButton", "mcWatchVideo", 150, 52, size=16, fill=GREEN, multiline=True)
     label_button("PromoCodeButton", "btnGetPromoCode", 130, 52, size=16, fill=TEAL, multiline=True)
     clip("EarnCoinsMc", [child(backdrop_name()),
                          child(shape("EarnCoinsArt", [rrect(150, 60, 500, 360, 18, PANEL, GOLD, 3),
                                                       line([[330, 160], [330, 400]], "#4A5570", 2)])),
-                         child("PanelDescription", "dtxt", x=180, y=72),
-                         child("CoinIcon", "", x=350, y=124),
-                         child("PanelCoinText", "txtCoins", x=388, y=122),
+                         child("PanelDescription", "dtxt", x=180, y=70),
+                         child("CoinIcon", "", x=350, y=128),
+                         child("PanelCoinText", "txtCoins", x=388, y=126),
                          child("GiftBoxMc", "mcGiftBox", x=185, y=200),
                          child("GiftTimerMc", "GiftTimer", x=155, y=330),
                          child("FacebookShareMc", "mcFBShare", x=350, y=170),

@@ -1,7 +1,7 @@
 // Every screen, panel and pop-up of the shell, shown as a player reaches it, in each of
 // the 20 languages: no two of its controls overlap, and no text is drawn smaller than
-// its size where at that size it would fit its box. Contact sheets of every view in
-// English, Arabic and Russian are written for a person to look at.
+// its size where at that size it would fit its box. Pictures and contact sheets of
+// every view in English, Arabic and Russian are written for a person to look at.
 //
 // A view's controls are those of one layer of the screen: the screen itself (all that
 // is shown, the hosted game's own clips left out), or a pop-up or panel laid over it
@@ -186,7 +186,10 @@ TEST(ShellTexts, NoTwoControlsOfAShellScreenOverlapInAnyLanguage) {
       for (const std::string& overlap : ScreenControls::overlaps(found)) {
         ADD_FAILURE() << view << " in " << language << ": " << overlap;
       }
-      if (pictures) sheet.add(h, view);
+      if (pictures) {
+        sheet.add(h, view);
+        shoot(h, "shell-" + language + "-" + view);
+      }
     });
     if (pictures) {
       EXPECT_TRUE(sheet.save("shell-screens-" + language));
