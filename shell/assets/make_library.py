@@ -181,7 +181,8 @@ def build_popups():
     # The exit panel of the back key: three frames, one promotion each.
     translated("ExitText", "tx", [0, 0, 360, 44], size=26, bold=True, cls="LanguageLabelMc_closed")
     label_button("ExitButton", "exit_btn", 150, 50, fill=RED)
-    label_button("InstallButton", "install_breakof", 150, 50, size=18, fill=GOLD)
+    # At the size of its neighbours' captions: a little wider, for the Greek.
+    label_button("InstallButton", "install_breakof", 160, 50, fill=GOLD)
     label_button("StayButton", "enter_inside", 150, 50, fill=GREEN)
     # One of the maker's games on each frame: Tessivar2, Hollisfen, Gallowmere.
     promo = [shape("ExitPromo%d" % k, door_art(120, 110, hue_color(200 + k * 40), "#10151F") +
@@ -193,7 +194,7 @@ def build_popups():
                            child(promo[0], "", [1, 1], x=340, y=145),
                            child(promo[1], "", [2, 2], x=340, y=145),
                            child(promo[2], "", [3, 3], x=340, y=145),
-                           child("InstallButton", "install_breakof", x=325, y=265),
+                           child("InstallButton", "install_breakof", x=320, y=265),
                            child("ExitButton", "exit_btn", x=215, y=335),
                            child("StayButton", "enter_inside", x=435, y=335)], frames=3, cls="FrameStopMc")
 
