@@ -44,9 +44,9 @@ void appendNumber(std::string& key, double v) {
 // languages name their own Noto CJK face after the Latin one: then the shared code
 // points always take that language's glyph forms. Arabic names its Noto Kufi face,
 // which fontconfig would otherwise rank below DejaVu Sans: its letters stand about as
-// tall as Noto Sans's lower case, where those of Noto Sans Arabic and DejaVu Sans stand
-// at two thirds of it, so that a short Arabic word looked far smaller than its
-// neighbours of the same size.
+// tall as Noto Sans's lower case (nine tenths of its x-height), where those of Noto
+// Sans Arabic and DejaVu Sans stand at two thirds to three quarters of it, so that a
+// short Arabic word looked far smaller than its neighbours of the same size.
 struct LanguageFonts {
   std::string_view tag;
   const char* families;
