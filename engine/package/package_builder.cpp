@@ -32,6 +32,13 @@ constexpr double kTipMaxWidth = 300;
 
 std::string lang(int k) { return std::string(LanguageArray[static_cast<std::size_t>(k)]); }
 
+// An art text in language k names it, so that it is laid out with that language's
+// fonts and glyph forms whatever language the player chose.
+Json inLanguage(Json text, int k) {
+  text["text"]["language"] = lang(k);
+  return text;
+}
+
 Json child(const std::string& symbol, const std::string& name, double x, double y, int first, int last) {
   Json c = {{"symbol", symbol}};
   if (!name.empty()) c["name"] = name;
@@ -140,8 +147,8 @@ class Builder {
     for (int k = 1; k <= kLanguageCount; ++k) {
       labels[lang(k)] = k;
       std::string shape = name + "_" + std::to_string(k);
-      symbols[shape] = {{"kind", "shape"},
-                        {"art", Json::array({art::text(0, 0, w, h, textOf(key, k), size, color, align, false, multiline)})}};
+      Json text = inLanguage(art::text(0, 0, w, h, textOf(key, k), size, color, align, false, multiline), k);
+      symbols[shape] = {{"kind", "shape"}, {"art", Json::array({text})}};
       children.push_back(child(shape, "", 0, 0, k, k));
     }
     Json clip = {{"kind", "clip"}, {"class", "LanguageTextMc"}, {"frames", kLanguageCount}, {"labels", labels}};
@@ -246,8 +253,9 @@ void Builder::buildItems() {
       double w = std::clamp(std::ceil(measure.measureText(spec, 0).width) + 2 * kTipPadding, kTipMinWidth, kTipMaxWidth);
       add(sym, {{"kind", "shape"},
                 {"art", Json::array({art::roundRect(-w, -16, w, 32, 8, "#CC222222"),
-                                     art::text(-w + kTipPadding, -13, w - 2 * kTipPadding, 26, name, kTipTextSize, "#FFFFFF",
-                                               "right")})}});
+                                     inLanguage(art::text(-w + kTipPadding, -13, w - 2 * kTipPadding, 26, name, kTipTextSize,
+                                                          "#FFFFFF", "right"),
+                                                k)})}});
       nameChildren.push_back(child(sym, "", 0, 0, n, n));
     }
     std::string names = "eng_ItemNames_" + std::to_string(k);
@@ -297,7 +305,7 @@ void Builder::buildControls() {
                                    art::polygon({{20, 6}, {24, 16}, {34, 16}, {26, 22}, {29, 33}, {20, 26}, {11, 33},
                                                  {14, 22}, {6, 16}, {16, 16}},
                                                 "#FFFFFF"),
-                                   art::text(36, 8, 70, 24, textOf("rate", k), 15, "#FFFFFF")})}});
+                                   inLanguage(art::text(36, 8, 70, 24, textOf("rate", k), 15, "#FFFFFF"), k)})}});
       labels[lang(k)] = k;
       children.push_back(child(s, "", 0, 0, k, k));
     }

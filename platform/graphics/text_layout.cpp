@@ -42,8 +42,11 @@ void appendNumber(std::string& key, double v) {
 // The font family list of a language. Pango gives a run of Han characters the text's
 // language only when that language claims the Han script (Korean does not), so the CJK
 // languages name their own Noto CJK face after the Latin one: then the shared code
-// points always take that language's glyph forms. Arabic names its Noto face, which
-// fontconfig would otherwise rank below DejaVu Sans.
+// points always take that language's glyph forms. Arabic names its Noto Kufi face,
+// which fontconfig would otherwise rank below DejaVu Sans: its letters stand about as
+// tall as Noto Sans's lower case (nine tenths of its x-height), where those of Noto
+// Sans Arabic and DejaVu Sans stand at two thirds to three quarters of it, so that a
+// short Arabic word looked far smaller than its neighbours of the same size.
 struct LanguageFonts {
   std::string_view tag;
   const char* families;
@@ -51,7 +54,7 @@ struct LanguageFonts {
 constexpr LanguageFonts kLanguageFonts[] = {
     {"ja", "Noto Sans,Noto Sans CJK JP"},    {"ko", "Noto Sans,Noto Sans CJK KR"},
     {"zh-cn", "Noto Sans,Noto Sans CJK SC"}, {"zh-tw", "Noto Sans,Noto Sans CJK TC"},
-    {"ar", "Noto Sans,Noto Sans Arabic"},
+    {"ar", "Noto Sans,Noto Kufi Arabic"},
 };
 
 const char* fontFamilies(std::string_view tag) {

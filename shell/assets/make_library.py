@@ -73,10 +73,17 @@ def line(points, stroke, sw):
     return {"kind": "polyline", "points": points, "stroke": stroke, "strokeWidth": sw, "fill": "none"}
 
 
-def text(x, y, w, h, literal, size=18, bold=False, color=INK, align="center", multiline=False):
-    return {"kind": "text", "box": [x, y, w, h],
-            "text": {"text": literal, "size": size, "bold": bold, "color": color, "align": align,
-                     "multiline": multiline}}
+def text_style(literal, size, bold, color, align, multiline, language=None):
+    """A text's style; a text in one language names it, so that it is laid out with that
+    language's fonts and glyph forms whatever language the player chose."""
+    style = {"text": literal, "size": size, "bold": bold, "color": color, "align": align, "multiline": multiline}
+    if language:
+        style["language"] = language
+    return style
+
+
+def text(x, y, w, h, literal, size=18, bold=False, color=INK, align="center", multiline=False, language=None):
+    return {"kind": "text", "box": [x, y, w, h], "text": text_style(literal, size, bold, color, align, multiline, language)}
 
 
 def shape(name, art):
@@ -114,8 +121,8 @@ def translated(name, key, box, size=18, bold=False, color=INK, align="center", m
     kids = []
     for k, lang in enumerate(LANGUAGES, start=1):
         t = add("%s_%d" % (name, k), {"kind": "text", "box": list(box),
-                                       "text": {"text": strings[key][lang], "size": size, "bold": bold,
-                                                "color": color, "align": align, "multiline": multiline}})
+                                       "text": text_style(strings[key][lang], size, bold, color, align, multiline,
+                                                          lang)})
         kids.append(child(t, "txt", [k, k]))
     labels = None if by_tile else {lang: k for k, lang in enumerate(LANGUAGES, start=1)}
     return clip(name, kids, frames=20, labels=labels, cls=cls, art=art)
@@ -174,7 +181,8 @@ def build_popups():
     # The exit panel of the back key: three frames, one promotion each.
     translated("ExitText", "tx", [0, 0, 360, 44], size=26, bold=True, cls="LanguageLabelMc_closed")
     label_button("ExitButton", "exit_btn", 150, 50, fill=RED)
-    label_button("InstallButton", "install_breakof", 150, 50, size=18, fill=GOLD)
+    # At the size of its neighbours' captions: a little wider, for the Greek.
+    label_button("InstallButton", "install_breakof", 160, 50, fill=GOLD)
     label_button("StayButton", "enter_inside", 150, 50, fill=GREEN)
     # One of the maker's games on each frame: Tessivar2, Hollisfen, Gallowmere.
     promo = [shape("ExitPromo%d" % k, door_art(120, 110, hue_color(200 + k * 40), "#10151F") +
@@ -186,7 +194,7 @@ def build_popups():
                            child(promo[0], "", [1, 1], x=340, y=145),
                            child(promo[1], "", [2, 2], x=340, y=145),
                            child(promo[2], "", [3, 3], x=340, y=145),
-                           child("InstallButton", "install_breakof", x=325, y=265),
+                           child("InstallButton", "install_breakof", x=320, y=265),
                            child("ExitButton", "exit_btn", x=215, y=335),
                            child("StayButton", "enter_inside", x=435, y=335)], frames=3, cls="FrameStopMc")
 
@@ -201,7 +209,8 @@ def build_popups():
          frames=2, cls="WarningPopupMc")
 
     # The notice of a settings write that failed.
-    translated("SaveNoticeText", "saveNotice", [0, 0, 350, 92], size=16, multiline=True, cls="LanguageLabelMc_closed")
+    # The text keeps clear of the close button on the corner.
+    translated("SaveNoticeText", "saveNotice", [0, 0, 336, 92], size=16, multiline=True, cls="LanguageLabelMc_closed")
     clip("SaveNoticeMc", [child(shape("SaveNoticeArt", [rrect(0, 0, 440, 124, 14, "#7A2E25", GOLD, 3),
                                                         poly([[40, 34], [66, 82], [14, 82]], GOLD),
                                                         text(14, 46, 52, 34, "!", size=26, bold=True,
@@ -283,12 +292,13 @@ def build_recommended_panel(name, cls):
 
 def build_languages():
     # The tiles: frame 1 not chosen, frame 2 chosen.
-    for k, native in enumerate(NATIVE, start=1):
+    # Each tile names its language in that language.
+    for k, (native, lang) in enumerate(zip(NATIVE, LANGUAGES), start=1):
         t1 = shape("LanguageTileArt%d_1" % k, [rrect(0, 0, 140, 50, 10, PANEL, "#8090B0", 2),
-                                               text(PAD_X, 0, 140 - 2 * PAD_X, 50, native, size=16)])
+                                               text(PAD_X, 0, 140 - 2 * PAD_X, 50, native, size=16, language=lang)])
         t2 = shape("LanguageTileArt%d_2" % k, [rrect(0, 0, 140, 50, 10, GOLD, "#FFFFFF", 3),
                                                text(PAD_X, 0, 140 - 2 * PAD_X, 50, native, size=16, bold=True,
-                                                    color=NAVY)])
+                                                    color=NAVY, language=lang)])
         clip("LanguageTile%d" % k, [child(t1, "", [1, 1]), child(t2, "", [2, 2])], frames=2, cls="FrameStopMc")
 
     def tiles():
@@ -489,15 +499,15 @@ def build_earn_coins():
     translated("ShareCaption", "twitterMc", [0, 0, 290, 36], size=14, multiline=True,
                cls="LanguageLabelMc_closed")
     clip("ShareCaptionMc", [child("ShareCaption", "txt")], cls="FrameStopMc")
-    translated("PanelDescription", "dtxt", [0, 0, 440, 48], size=17, multiline=True, cls="LanguageLabelMc_closed")
+    translated("PanelDescription", "dtxt", [0, 0, 440, 54], size=17, multiline=True, cls="LanguageLabelMc_closed")
     label_button("WatchVideoButton", "mcWatchVideo", 150, 52, size=16, fill=GREEN, multiline=True)
     label_button("PromoCodeButton", "btnGetPromoCode", 130, 52, size=16, fill=TEAL, multiline=True)
     clip("EarnCoinsMc", [child(backdrop_name()),
                          child(shape("EarnCoinsArt", [rrect(150, 60, 500, 360, 18, PANEL, GOLD, 3),
                                                       line([[330, 160], [330, 400]], "#4A5570", 2)])),
-                         child("PanelDescription", "dtxt", x=180, y=72),
-                         child("CoinIcon", "", x=350, y=124),
-                         child("PanelCoinText", "txtCoins", x=388, y=122),
+                         child("PanelDescription", "dtxt", x=180, y=70),
+                         child("CoinIcon", "", x=350, y=128),
+                         child("PanelCoinText", "txtCoins", x=388, y=126),
                          child("GiftBoxMc", "mcGiftBox", x=185, y=200),
                          child("GiftTimerMc", "GiftTimer", x=155, y=330),
                          child("FacebookShareMc", "mcFBShare", x=350, y=170),
@@ -575,7 +585,8 @@ def build_root():
         # frame 2: title
         child("TitleArt", "", [2, 2]),
         child("TitleDoor", "", [2, 2], x=345, y=150),
-        child("TitleButton", "title_btn", [2, 2], x=280, y=330),
+        # Clear of the store links' row below it.
+        child("TitleButton", "title_btn", [2, 2], x=280, y=318),
         child("OutNowButton", "outNow_btn", [2, 2], x=80, y=110),
         child("MoreButton2", "mcmorebtn2", [2, 2], x=610, y=420),
         child("RecommendedPanel2", "panel2", [2, 2], x=140, y=160),
@@ -594,11 +605,12 @@ def build_root():
         child("NextButton", "nextBtn", [3, 3], x=734, y=190),
         child("CoinIcon", "", [3, 3], x=640, y=14),
         child("CoinText", "coinTxt", [3, 3], x=676, y=14),
+        # The bottom row, 12 apart; the sound button's ring keeps off "More games".
         child("EarnButton", "earnbtn", [3, 3], x=20, y=422),
-        child("PlayButton", "playbtn", [3, 3], x=205, y=422),
-        child("LeaderboardButton", "mcgameSelect1", [3, 3], x=390, y=422),
-        child("SoundButton", "btnMute", [3, 3], x=726, y=419),
-        child("MoreButton", "mcmorebtn", [3, 3], x=575, y=426),
+        child("PlayButton", "playbtn", [3, 3], x=202, y=422),
+        child("LeaderboardButton", "mcgameSelect1", [3, 3], x=384, y=422),
+        child("SoundButton", "btnMute", [3, 3], x=728, y=419),
+        child("MoreButton", "mcmorebtn", [3, 3], x=566, y=426),
         child("RecommendedPanel", "panel1", [3, 3], x=140, y=120),
         child("RecommendedText", "recommendbtn", [3, 3], x=250, y=125),
         child("CloseButton", "mcClose1", [3, 3], x=640, y=105),

@@ -1,6 +1,11 @@
 // The shared interface clips of the fixture's screens forward their clicks.
 #include "fixture_test_base.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/display/vector_shape.h"
+
 namespace vr::engine::testing {
 namespace {
 
@@ -23,6 +28,26 @@ TEST_F(InterfaceClipTest, TheWalkthroughLanguageAndRateButtonsAskTheHost) {
   g.root().ycon = false;
   ASSERT_TRUE(g.tap("walkBtn.mcc"));
   EXPECT_EQ(host.count("walkthroughFun 9"), 1);
+}
+
+// The language of the texts that a clip shows now (each text of its art names one).
+std::vector<std::string> languagesOf(MovieClip* c) {
+  std::vector<std::string> out;
+  for (int i = 0; c != nullptr && i < c->numChildren(); ++i) {
+    auto* shape = dynamic_cast<VectorShape*>(c->getChildAt(i).get());
+    if (shape == nullptr) continue;
+    for (const Shape& s : shape->art().shapes)
+      if (s.kind == Shape::Kind::Text) out.push_back(s.text.language);
+  }
+  return out;
+}
+
+TEST_F(InterfaceClipTest, TheRateCaptionAndTheTranslatedTextsAreLaidOutInTheirOwnLanguage) {
+  FixtureGame g(host);
+  g.handOver("arabic");
+  EXPECT_EQ(languagesOf(clip(g, "rateBtn")), std::vector<std::string>{"arabic"});
+  ASSERT_TRUE(g.tap("playbtn"));
+  EXPECT_EQ(languagesOf(clip(g, "instText")), std::vector<std::string>{"arabic"});
 }
 
 TEST_F(InterfaceClipTest, TheInformationPanelOpensAndClosesAndStartsClosed) {

@@ -195,6 +195,64 @@ TEST(TextInBox, TheFitSaysHowMuchSmallerATextIsDrawn) {
   EXPECT_EQ(canvas.textFit(literal(""), {0, 0, 1, 1}), 1);
 }
 
+// A text is made smaller only when at its own size its ink would leave its box: the
+// tall marks of Arabic, Vietnamese and Greek and Arabic's tall lines do not count
+// against it. The box is measured against the ink of the text drawn at its size without
+// limits.
+TEST(TextInBox, ATextIsMadeSmallerOnlyWhenAtItsSizeItWouldNotFit) {
+  struct Case {
+    const char* language;
+    const char* text;
+    double size;
+    Rect box;
+    bool multiline;
+  } cases[] = {
+      {"arabic", "قيّم", 15, {50, 20, 70, 24}, false},        // the rate button's caption
+      {"arabic", "قيّم", 15, {50, 20, 70, 20}, false},        // lower than its line
+      {"arabic", "قيّم", 30, {50, 20, 70, 24}, false},        // too tall
+      {"vietnamese", "Đánh giá", 15, {50, 20, 70, 24}, false},
+      {"greek", "Βαθμολόγησε", 15, {50, 20, 70, 24}, false},  // too wide
+      {"russian", "Оценить", 15, {50, 20, 70, 24}, false},
+      {"arabic", "اربح العملات: افتح الهدية اليومية أو شارك اللعبة", 17, {50, 20, 300, 60}, true},
+      {"arabic", "اربح العملات: افتح الهدية اليومية أو شارك اللعبة", 17, {50, 20, 300, 30}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " \"" + c.text + "\" at " + std::to_string(c.size) + " in " +
+                 std::to_string(c.box.w) + " x " + std::to_string(c.box.h));
+    TextSpec style = literal(c.text, c.size);
+    style.language = c.language;
+    style.multiline = c.multiline;
+    auto own = drawnInk(style, "english", nullptr, {c.box.x, c.box.y, c.multiline ? c.box.w : 0, 0});
+    ASSERT_TRUE(own.any());
+    const bool fits = own.right - own.left + 1 <= c.box.w && own.bottom - own.top + 1 <= c.box.h;
+    Canvas canvas(10, 10);
+    const double fit = canvas.textFit(style, c.box);
+    if (fits) {
+      EXPECT_EQ(fit, 1) << "made smaller though its ink fits";
+    } else {
+      EXPECT_LT(fit, 1) << "left at its size though its ink does not fit";
+    }
+    // Either way it stays in its box (to a pixel of antialiasing).
+    auto drawn = drawnInk(style, "english", nullptr, c.box);
+    EXPECT_GE(drawn.left, c.box.x - 1);
+    EXPECT_LE(drawn.right, c.box.right());
+    EXPECT_GE(drawn.top, c.box.y - 1);
+    EXPECT_LE(drawn.bottom, c.box.bottom());
+  }
+}
+
+// Arabic letters stand about as tall as Latin lower case of the same size, so that an
+// Arabic word is not drawn far smaller than its neighbours: the teeth of a medial
+// letter against the height of an "x".
+TEST(TextInLanguages, ArabicLettersStandAsTallAsLatinLowerCaseOfTheSameSize) {
+  TextSpec arabic = literal("ـسـ", 100), latin = literal("x", 100);
+  arabic.language = "arabic";
+  const Rect box{20, 20, 0, 0};
+  auto a = drawnInk(arabic, "english", nullptr, box), x = drawnInk(latin, "english", nullptr, box);
+  ASSERT_TRUE(a.any() && x.any());
+  EXPECT_GE(a.bottom - a.top, 0.8 * (x.bottom - x.top));
+}
+
 TEST(TextInBox, MultilineTextWrapsInsideItsBox) {
   TextSpec textStyle;
   textStyle.key = "find_the_key";

@@ -264,6 +264,26 @@ TEST_F(ShellTexts, EveryTextFitsItsBoxInItsLanguages) {
   EXPECT_GT(checked, 1000);
 }
 
+// A text in one language names it, so that the program lays it out with that
+// language's fonts and glyph forms whatever language the player chose: each frame of a
+// translated text, and the name of each language on its tile.
+TEST_F(ShellTexts, EveryTranslatedTextAndLanguageNameIsLaidOutInItsLanguage) {
+  EXPECT_GT(language_.size(), 40u * kLanguageCount);
+  for (const auto& [symbol, language] : language_)
+    EXPECT_EQ(library_->find(symbol)->text.language, language) << symbol;
+  for (int k = 1; k <= kLanguageCount; ++k) {
+    for (int frame : {1, 2}) {
+      const std::string name = "LanguageTileArt" + std::to_string(k) + "_" + std::to_string(frame);
+      const Symbol* tile = library_->find(name);
+      ASSERT_NE(tile, nullptr) << name;
+      for (const Shape& shape : tile->art.shapes) {
+        if (shape.kind != Shape::Kind::Text) continue;
+        EXPECT_EQ(shape.text.language, LanguageArray[static_cast<std::size_t>(k)]) << name;
+      }
+    }
+  }
+}
+
 TEST_F(ShellTexts, TextsStayInsideTheFramesTheyAreDrawnOn) {
   for (const std::string& name : library_->names()) {
     const Symbol* owner = library_->find(name);
