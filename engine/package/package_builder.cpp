@@ -29,8 +29,17 @@ constexpr double kHintRowX = 12;
 constexpr double kHintRowY = kBarHeight + 8;
 constexpr double kHintStep = 44;
 constexpr double kBulbSide = 34;
+// The rate button of the start screen: wide enough for its word in every language.
+constexpr double kRateWidth = 150;
 
 std::string lang(int k) { return std::string(LanguageArray[static_cast<std::size_t>(k)]); }
+
+// A text of the k-th language, laid out with that language's glyphs whatever the
+// language the stage is drawn in.
+Json inLanguage(Json text, int k) {
+  text["text"]["language"] = lang(k);
+  return text;
+}
 
 Json child(const std::string& symbol, const std::string& name, double x, double y, int first, int last) {
   Json c = {{"symbol", symbol}};
@@ -141,7 +150,7 @@ class Builder {
       labels[lang(k)] = k;
       std::string shape = name + "_" + std::to_string(k);
       symbols[shape] = {{"kind", "shape"},
-                        {"art", Json::array({art::text(0, 0, w, h, textOf(key, k), size, color, align, false, multiline)})}};
+                        {"art", Json::array({inLanguage(art::text(0, 0, w, h, textOf(key, k), size, color, align, false, multiline), k)})}};
       children.push_back(child(shape, "", 0, 0, k, k));
     }
     Json clip = {{"kind", "clip"}, {"class", "LanguageTextMc"}, {"frames", kLanguageCount}, {"labels", labels}};
@@ -274,14 +283,14 @@ void Builder::buildControls() {
     c.push_back(art::polygon({{60, 14}, {60, 46}, {84, 30}}, "#FFFFFF"));
     artClip("eng_ContinueButton", c);
   }
-  languageClip("eng_PopupAsk", "continueAsk", 360, 40, 20, "#FFFFFF");
+  languageClip("eng_PopupAsk", "continueAsk", 440, 44, 20, "#FFFFFF");
   languageClip("eng_PopupContinue", "continue", 160, 44, 18, "#FFFFFF", button(160, 44, "#2980B9"));
   languageClip("eng_PopupNewGame", "newGame", 160, 44, 18, "#FFFFFF", button(160, 44, "#C0392B"));
   add("ContinuePopupMc", {{"kind", "clip"},
                           {"class", "ContinuePopupMc"},
                           {"art", Json::array({art::rect(-400, -240, 800, 480, "#99000000"),
-                                               art::roundRect(-200, -90, 400, 180, 14, dark, cream, 3)})},
-                          {"children", Json::array({child("eng_PopupAsk", "lang1", -180, -75, 1, 1),
+                                               art::roundRect(-240, -90, 480, 180, 14, dark, cream, 3)})},
+                          {"children", Json::array({child("eng_PopupAsk", "lang1", -220, -75, 1, 1),
                                                     child("eng_PopupContinue", "btnContinue", -180, 5, 1, 1),
                                                     child("eng_PopupNewGame", "btnPlay", 20, 5, 1, 1)})}});
   // The rate button: a star and the word, per language.
@@ -290,11 +299,11 @@ void Builder::buildControls() {
     for (int k = 1; k <= kLanguageCount; ++k) {
       std::string s = "eng_Rate_" + std::to_string(k);
       add(s, {{"kind", "shape"},
-              {"art", Json::array({art::roundRect(0, 0, 110, 40, 8, "#F39C12", "#FFFFFF", 2),
+              {"art", Json::array({art::roundRect(0, 0, kRateWidth, 40, 8, "#F39C12", "#FFFFFF", 2),
                                    art::polygon({{20, 6}, {24, 16}, {34, 16}, {26, 22}, {29, 33}, {20, 26}, {11, 33},
                                                  {14, 22}, {6, 16}, {16, 16}},
                                                 "#FFFFFF"),
-                                   art::text(36, 8, 70, 24, textOf("rate", k), 15, "#FFFFFF")})}});
+                                   inLanguage(art::text(38, 6, kRateWidth - 44, 28, textOf("rate", k), 15, "#FFFFFF"), k)})}});
       labels[lang(k)] = k;
       children.push_back(child(s, "", 0, 0, k, k));
     }
@@ -309,15 +318,17 @@ void Builder::buildControls() {
     Json cb = button(36, 32, "#C0392B");
     cb.push_back(art::text(0, 4, 36, 24, "X", 16, "#FFFFFF", "center", true));
     artClip("eng_CloseButton", cb);
-    languageClip("eng_InfoText", "infoText", 300, 120, 16, "#FFFFFF", Json::array(), true);
-    add("eng_InfoBack", {{"kind", "shape"}, {"art", Json::array({art::roundRect(0, 0, 340, 170, 12, dark, cream, 2)})}});
+    // Open, the panel stands above its button, left of the start screen's Play and
+    // Continue, its close button in its corner.
+    languageClip("eng_InfoText", "infoText", 266, 126, 16, "#FFFFFF", Json::array(), true);
+    add("eng_InfoBack", {{"kind", "shape"}, {"art", Json::array({art::roundRect(0, 0, 290, 180, 12, dark, cream, 2)})}});
     add("InfoPanelMc", {{"kind", "clip"},
                         {"class", "InfoPanelMc"},
                         {"frames", 2},
                         {"children", Json::array({child("eng_InfoButton", "infrm_btn", 0, 0, 1, 1),
-                                                  child("eng_InfoBack", "", -300, 0, 2, 2),
-                                                  child("eng_InfoText", "infoText", -280, 20, 2, 2),
-                                                  child("eng_CloseButton", "cl_btn", 0, 4, 2, 2)})}});
+                                                  child("eng_InfoBack", "", -70, -190, 2, 2),
+                                                  child("eng_InfoText", "infoText", -58, -146, 2, 2),
+                                                  child("eng_CloseButton", "cl_btn", 176, -184, 2, 2)})}});
   }
   // The language, walkthrough and main-menu buttons.
   {
@@ -392,8 +403,11 @@ void Builder::buildControls() {
   languageClip("eng_Title", "title", 600, 70, 40, "#F5EBD7");
   languageClip("eng_HowToPlay", "howToPlay", 560, 200, 22, "#F5EBD7", Json::array(), true);
   languageClip("eng_Escaped", "escaped", 600, 70, 40, "#F1C40F");
-  languageClip("eng_ScoreLabel", "score", 200, 40, 24, "#F5EBD7");
-  add("eng_ScoreText", {{"kind", "text"}, {"box", art::box(0, 0, 220, 40)}, {"text", {{"text", "0"}, {"size", 30}, {"color", "#FFFFFF"}, {"bold", true}}}});
+  // The score's label and number side by side, each at the side of its box that
+  // faces the other: the label at its end, the number at its start (the end screen
+  // mirrors the two for a right-to-left language).
+  languageClip("eng_ScoreLabel", "score", 210, 40, 24, "#F5EBD7", Json::array(), false, "right");
+  add("eng_ScoreText", {{"kind", "text"}, {"box", art::box(0, 0, 210, 40)}, {"text", {{"text", "0"}, {"size", 30}, {"color", "#FFFFFF"}, {"bold", true}}}});
   {
     Json go = button(120, 50, "#27AE60");
     go.push_back(art::polygon({{40, 15}, {70, 15}, {70, 8}, {88, 25}, {70, 42}, {70, 35}, {40, 35}}, "#FFFFFF"));
@@ -580,7 +594,7 @@ void Builder::buildGameMc() {
   children.push_back(child("eng_Title", "titleText", 100, 80, start, start));
   children.push_back(child("eng_PlayButton", "playbtn", 340, 230, start, start));
   children.push_back(child("eng_ContinueButton", "continuebtn", 340, 310, start, start));
-  children.push_back(child("RateButtonMc", "rateBtn", 640, 400, start, start));
+  children.push_back(child("RateButtonMc", "rateBtn", 760 - kRateWidth, 400, start, start));
   children.push_back(child("LanguageButtonMc", "langBtn", 60, 400, start, start));
   children.push_back(child("InfoPanelMc", "infoPanel", 110, 400, start, start));
   children.push_back(child("ContinuePopupMc", "sharedPopup", 400, 240, start, start));
@@ -625,10 +639,12 @@ void Builder::buildGameMc() {
   // The end screen.
   children.push_back(child("eng_ScreenBack", "", 0, 0, cong, cong));
   children.push_back(child("eng_Escaped", "escapedText", 100, 80, cong, cong));
-  children.push_back(child("eng_ScoreLabel", "scoreLabel", 190, 200, cong, cong));
-  children.push_back(child("eng_ScoreText", "score", 400, 200, cong, cong));
-  children.push_back(child("eng_AgainButton", "playagnbtn", 260, 320, cong, cong));
-  children.push_back(child("eng_EndMenuButton", "MainMeneumc", 420, 320, cong, cong));
+  children.push_back(child("eng_ScoreLabel", "scoreLabel", 180, 200, cong, cong));
+  children.push_back(child("eng_ScoreText", "score", 410, 200, cong, cong));
+  // Right of where the shell lays its promotion overlay over the finished game (x 45
+  // to 285, y 300 to 410).
+  children.push_back(child("eng_AgainButton", "playagnbtn", 340, 320, cong, cong));
+  children.push_back(child("eng_EndMenuButton", "MainMeneumc", 500, 320, cong, cong));
 
   // Above the play bar: the views' hint clips.
   for (const PlacedHint& h : hints_)

@@ -2,13 +2,17 @@
 // progress, with every flag set and at each step of the way out, each hint's open
 // bubble covers nothing of its view that acts (a way to a view, a tap part, a wheel, a
 // pick-up, the down arrow, the close cross, another hint's bulb) nor a use-item rule's
-// hit part, and stays on the stage's view and play-bar readouts.
+// hit part, and stays on the stage's view and play-bar readouts; and it holds its text
+// at the text's own size in every language.
 #include <nlohmann/json.hpp>
 
 #include <set>
 
 #include "engine/content/navigation_table.h"
 #include "fixture_test_base.h"
+#include "platform/display/vector_shape.h"
+#include "platform/graphics/canvas.h"
+#include "platform/text/languages.h"
 #include "shipped_games.h"
 
 namespace vr::engine::testing {
@@ -17,6 +21,14 @@ namespace {
 class HintBubblesTest : public FixtureTest, public ::testing::WithParamInterface<int> {
  protected:
   const ShippedGame& game() const { return *shippedGame(GetParam()); }
+
+  // Play, past the instructions, to the first view.
+  static void start(FixtureGame& g) {
+    g.handOver();
+    ASSERT_TRUE(g.tap("playbtn"));
+    ASSERT_TRUE(g.tap("backbtn"));
+    g.wait(10);
+  }
 
   // The flags of the exit doors: set, the door would end play.
   std::set<std::string> exitFlags() const {
@@ -107,10 +119,7 @@ class HintBubblesTest : public FixtureTest, public ::testing::WithParamInterface
 TEST_P(HintBubblesTest, NoOpenHintCoversWhatActsInItsView) {
   TestHost h(GetParam());
   FixtureGame g(h, game().body());
-  g.handOver();
-  ASSERT_TRUE(g.tap("playbtn"));
-  ASSERT_TRUE(g.tap("backbtn"));
-  g.wait(10);
+  start(g);
   // Along the way out, in the view each step leaves.
   for (const Step& s : game().walkthrough()) {
     ASSERT_TRUE(s.run(g)) << s.name;
@@ -118,10 +127,7 @@ TEST_P(HintBubblesTest, NoOpenHintCoversWhatActsInItsView) {
   }
   // Every view with no progress, then with every flag but the exit doors'.
   g.load();
-  g.handOver();
-  ASSERT_TRUE(g.tap("playbtn"));
-  ASSERT_TRUE(g.tap("backbtn"));
-  g.wait(10);
+  start(g);
   GameMc& e = g.engine();
   const std::set<std::string> exits = exitFlags();
   ASSERT_FALSE(exits.empty());
@@ -139,13 +145,42 @@ TEST_P(HintBubblesTest, NoOpenHintCoversWhatActsInItsView) {
   }
 }
 
-std::vector<int> gameNumbers() {
-  std::vector<int> out;
-  for (const ShippedGame& g : shippedGames()) out.push_back(g.number);
-  return out;
+// Each open bubble holds its hint's text at the text's own size in all 20 languages,
+// each laid out in its own language.
+TEST_P(HintBubblesTest, EveryOpenHintHoldsItsTextAtItsSizeInEveryLanguage) {
+  TestHost h(GetParam());
+  FixtureGame g(h, game().body());
+  start(g);
+  GameMc& e = g.engine();
+  Canvas canvas(8, 8);
+  int texts = 0;
+  for (const ViewEntry& v : e.content().views) {
+    if (v.hints.empty()) continue;
+    e.gotoAndStop(v.label);
+    for (const HintRule& rule : v.hints) {
+      auto hint = e.childClip(rule.hint);
+      ASSERT_TRUE(hint) << v.label << ": " << rule.hint;
+      hint->gotoAndStop(2);
+      auto txt = hint->childClip("txt");
+      ASSERT_TRUE(txt && txt->totalFrames() == kLanguageCount) << v.label << ": " << rule.hint;
+      for (int k = 1; k <= kLanguageCount; ++k) {
+        txt->gotoAndStop(k);
+        for (const DisplayObjectPtr& c : txt->children())
+          if (auto* shape = dynamic_cast<VectorShape*>(c.get()))
+            for (const Shape& t : shape->art().shapes) {
+              if (t.kind != Shape::Kind::Text) continue;
+              ++texts;
+              EXPECT_EQ(t.text.language, std::string(LanguageArray[static_cast<std::size_t>(k)])) << v.label;
+              EXPECT_GE(canvas.textFit(t.text, t.box), 0.999)
+                  << v.label << ": " << rule.hint << " in " << LanguageArray[static_cast<std::size_t>(k)] << " is made smaller";
+            }
+      }
+    }
+  }
+  EXPECT_GT(texts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, HintBubblesTest, ::testing::ValuesIn(gameNumbers()),
+INSTANTIATE_TEST_SUITE_P(Games, HintBubblesTest, ::testing::ValuesIn(shippedGameNumbers()),
                          [](const ::testing::TestParamInfo<int>& p) { return "Game" + std::to_string(p.param); });
 
 }  // namespace

@@ -85,13 +85,7 @@ TEST_P(ShippedGameTest, LeftAfterAnyStepItResumesWhereItWasAndCanBeWon) {
   }
 }
 
-std::vector<int> gameNumbers() {
-  std::vector<int> out;
-  for (const ShippedGame& g : shippedGames()) out.push_back(g.number);
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, ShippedGameTest, ::testing::ValuesIn(gameNumbers()),
+INSTANTIATE_TEST_SUITE_P(Games, ShippedGameTest, ::testing::ValuesIn(shippedGameNumbers()),
                          [](const ::testing::TestParamInfo<int>& p) { return "Game" + std::to_string(p.param); });
 
 }  // namespace

@@ -22,6 +22,12 @@ const std::vector<ShippedGame>& shippedGames() {
   return games;
 }
 
+std::vector<int> shippedGameNumbers() {
+  std::vector<int> out;
+  for (const ShippedGame& g : shippedGames()) out.push_back(g.number);
+  return out;
+}
+
 const ShippedGame* shippedGame(int n) {
   for (const ShippedGame& g : shippedGames())
     if (g.number == n) return &g;

@@ -17,6 +17,8 @@ struct ShippedGame {
 };
 
 const std::vector<ShippedGame>& shippedGames();
+// Their numbers, for the tests that run once per game.
+std::vector<int> shippedGameNumbers();
 // The shipped game of number `n`, or null.
 const ShippedGame* shippedGame(int n);
 
