@@ -12,6 +12,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/sound/sound_player.h"
+#include "platform/text/languages.h"
 
 namespace vr::engine {
 
@@ -190,6 +191,7 @@ void GameMc::updateCoins() {
 void GameMc::congFrame() {
   stop();
   if (auto score = childText("score")) score->setText(std::to_string(scoreFor(data_->timeCount)));
+  layOutScore();
   enginePlayer().stopAll();
   data_->resets();
   // Completion and the emptied record reach the host's file together: the record the
@@ -212,6 +214,22 @@ void GameMc::congFrame() {
   if (auto menu = childClip("MainMeneumc")) {
     menu->setButtonMode(true);
     menu->addEventListener(events::kClick, [this](Event&) { ff(); });
+  }
+}
+
+// The score's label comes first as the language reads: the package lays the label
+// and its number out left to right, the number at the left of its box; a
+// right-to-left language has the two mirrored about the middle of the stage, the
+// number (digits read left to right in every language) at the right of its box.
+void GameMc::layOutScore() {
+  const Language* l = findLanguage(language());
+  if (l == nullptr || !l->rightToLeft) return;
+  for (const char* name : {"scoreLabel", "score"})
+    if (DisplayObjectPtr o = getChildByName(name)) o->setX(Stage::kWidth - o->x() - o->width());
+  if (auto score = childText("score")) {
+    TextSpec spec = score->textStyle();
+    spec.align = TextAlign::Right;
+    score->setSpec(spec);
   }
 }
 

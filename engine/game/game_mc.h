@@ -148,6 +148,7 @@ class GameMc : public MovieClip, public GameEngineClip, public InputSwitch {
   void instFrame();
   void setupFrame();
   void congFrame();
+  void layOutScore();
   void viewFrame(std::size_t index);
   void setupHints(const ViewEntry& view);
   void roll1fun1(MovieClip& hint);

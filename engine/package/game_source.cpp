@@ -365,6 +365,10 @@ class Expander {
       Json c = cond;
       expandRanges(c);
       for (auto& [k, v] : c.items()) {
+        if (k == "clues") {
+          rule["clues"] = clueBoxes(v, where + "." + name + ".clues");
+          continue;
+        }
         if (k != "until" && k != "all" && k != "none") {
           ctx_.fail(where + "." + name + "." + k, "unknown key of a hint");
           continue;
@@ -373,6 +377,20 @@ class Expander {
         expandRanges(rule[k]);
       }
       out.push_back(rule);
+    }
+    return out;
+  }
+
+  // [[x, y, w, h], ...]
+  Json clueBoxes(const Json& v, const std::string& where) {
+    Json out = Json::array();
+    if (!v.is_array()) {
+      ctx_.fail(where, "expected a list of boxes [x, y, w, h]");
+      return out;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      double b[4];
+      if (ctx_.box(v[i], b, where + "[" + std::to_string(i) + "]")) out.push_back(Json::array({b[0], b[1], b[2], b[3]}));
     }
     return out;
   }

@@ -31,7 +31,10 @@
 //        draw: DRAW (the picture, beneath everything), go: {NAME: GO}, members: [MEMBER]}
 //   records: what the entry records, "all" | "label" | "back" | "none" (content_reader.h;
 //   default by the view's kind)
-//   HINT: "always", {until: [flags]}, {all: [flags], none: [flags]}
+//   HINT: "always", {until: [flags]}, {all: [flags], none: [flags]}; a map may add
+//       "clues: [[x, y, w, h], ...]", boxes of the view's picture that hold a clue,
+//       which the hint's open bubble leaves clear as well (the build places it clear
+//       of what acts, view_layout.h); a map without a condition is always shown
 //   GO: [x, y, w, h] (a lit frame with a magnifier) or {box: [x, y, w, h], arrow:
 //       left|right|up|down|close}: a tap area named NAME that the navigation answers
 //       by that name ("zoom4", "main2", "closeBtn", ...)

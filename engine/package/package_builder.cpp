@@ -5,7 +5,10 @@
 #include <map>
 #include <set>
 
+#include "engine/package/hint_bubbles.h"
 #include "engine/package/placeholder_art.h"
+#include "engine/package/view_layout.h"
+#include "platform/display/symbol_library.h"
 #include "platform/graphics/canvas.h"
 #include "platform/text/languages.h"
 
@@ -29,6 +32,14 @@ constexpr double kTipTextSize = 15;
 constexpr double kTipPadding = 8;
 constexpr double kTipMinWidth = 40;
 constexpr double kTipMaxWidth = 300;
+
+// The hint row: the bulbs of a view's hints, left to right under the play bar.
+constexpr double kHintRowX = 12;
+constexpr double kHintRowY = kBarHeight + 8;
+constexpr double kHintStep = 44;
+constexpr double kBulbSide = 34;
+// The rate button of the start screen: wide enough for its word in every language.
+constexpr double kRateWidth = 150;
 
 std::string lang(int k) { return std::string(LanguageArray[static_cast<std::size_t>(k)]); }
 
@@ -175,7 +186,21 @@ class Builder {
   void buildControls();
   void buildGameMc();
   Json viewChildren(const Json& view, int frame, const std::string& label, std::set<std::string>& hints);
-  std::string hintSymbol(const std::string& hint);
+  std::string hintSymbol(const std::string& label, const std::string& hint);
+  void placeHintBubbles();
+  // The hit parts of the use-item rules of a view.
+  std::vector<std::string> hitPaths(const std::string& label) const;
+  std::vector<Rect> clueBoxes(const Json& clues, const std::string& where);
+
+  // A hint clip the build placed, for its bubble.
+  struct PlacedHint {
+    std::string label;
+    int frame = 0;
+    std::string hint;
+    double x = 0, y = 0;  // the bulb's place
+    Json clues;           // boxes of the view's picture that hold a clue, or null
+  };
+  std::vector<PlacedHint> hints_;
 };
 
 Json iconArt(int n, const std::string& name) {
@@ -285,14 +310,14 @@ void Builder::buildControls() {
     c.push_back(art::polygon({{60, 14}, {60, 46}, {84, 30}}, "#FFFFFF"));
     artClip("eng_ContinueButton", c);
   }
-  languageClip("eng_PopupAsk", "continueAsk", 360, 40, 20, "#FFFFFF");
+  languageClip("eng_PopupAsk", "continueAsk", 440, 44, 20, "#FFFFFF");
   languageClip("eng_PopupContinue", "continue", 160, 44, 18, "#FFFFFF", button(160, 44, "#2980B9"));
   languageClip("eng_PopupNewGame", "newGame", 160, 44, 18, "#FFFFFF", button(160, 44, "#C0392B"));
   add("ContinuePopupMc", {{"kind", "clip"},
                           {"class", "ContinuePopupMc"},
                           {"art", Json::array({art::rect(-400, -240, 800, 480, "#99000000"),
-                                               art::roundRect(-200, -90, 400, 180, 14, dark, cream, 3)})},
-                          {"children", Json::array({child("eng_PopupAsk", "lang1", -180, -75, 1, 1),
+                                               art::roundRect(-240, -90, 480, 180, 14, dark, cream, 3)})},
+                          {"children", Json::array({child("eng_PopupAsk", "lang1", -220, -75, 1, 1),
                                                     child("eng_PopupContinue", "btnContinue", -180, 5, 1, 1),
                                                     child("eng_PopupNewGame", "btnPlay", 20, 5, 1, 1)})}});
   // The rate button: a star and the word, per language.
@@ -301,11 +326,11 @@ void Builder::buildControls() {
     for (int k = 1; k <= kLanguageCount; ++k) {
       std::string s = "eng_Rate_" + std::to_string(k);
       add(s, {{"kind", "shape"},
-              {"art", Json::array({art::roundRect(0, 0, 110, 40, 8, "#F39C12", "#FFFFFF", 2),
+              {"art", Json::array({art::roundRect(0, 0, kRateWidth, 40, 8, "#F39C12", "#FFFFFF", 2),
                                    art::polygon({{20, 6}, {24, 16}, {34, 16}, {26, 22}, {29, 33}, {20, 26}, {11, 33},
                                                  {14, 22}, {6, 16}, {16, 16}},
                                                 "#FFFFFF"),
-                                   inLanguage(art::text(36, 8, 70, 24, textOf("rate", k), 15, "#FFFFFF"), k)})}});
+                                   inLanguage(art::text(38, 6, kRateWidth - 44, 28, textOf("rate", k), 15, "#FFFFFF"), k)})}});
       labels[lang(k)] = k;
       children.push_back(child(s, "", 0, 0, k, k));
     }
@@ -320,15 +345,17 @@ void Builder::buildControls() {
     Json cb = button(36, 32, "#C0392B");
     cb.push_back(art::text(0, 4, 36, 24, "X", 16, "#FFFFFF", "center", true));
     artClip("eng_CloseButton", cb);
-    languageClip("eng_InfoText", "infoText", 300, 120, 16, "#FFFFFF", Json::array(), true);
-    add("eng_InfoBack", {{"kind", "shape"}, {"art", Json::array({art::roundRect(0, 0, 340, 170, 12, dark, cream, 2)})}});
+    // Open, the panel stands above its button, left of the start screen's Play and
+    // Continue, its close button in its corner.
+    languageClip("eng_InfoText", "infoText", 266, 126, 16, "#FFFFFF", Json::array(), true);
+    add("eng_InfoBack", {{"kind", "shape"}, {"art", Json::array({art::roundRect(0, 0, 290, 180, 12, dark, cream, 2)})}});
     add("InfoPanelMc", {{"kind", "clip"},
                         {"class", "InfoPanelMc"},
                         {"frames", 2},
                         {"children", Json::array({child("eng_InfoButton", "infrm_btn", 0, 0, 1, 1),
-                                                  child("eng_InfoBack", "", -300, 0, 2, 2),
-                                                  child("eng_InfoText", "infoText", -280, 20, 2, 2),
-                                                  child("eng_CloseButton", "cl_btn", 0, 4, 2, 2)})}});
+                                                  child("eng_InfoBack", "", -70, -190, 2, 2),
+                                                  child("eng_InfoText", "infoText", -58, -146, 2, 2),
+                                                  child("eng_CloseButton", "cl_btn", 176, -184, 2, 2)})}});
   }
   // The language, walkthrough and main-menu buttons.
   {
@@ -403,8 +430,11 @@ void Builder::buildControls() {
   languageClip("eng_Title", "title", 600, 70, 40, "#F5EBD7");
   languageClip("eng_HowToPlay", "howToPlay", 560, 200, 22, "#F5EBD7", Json::array(), true);
   languageClip("eng_Escaped", "escaped", 600, 70, 40, "#F1C40F");
-  languageClip("eng_ScoreLabel", "score", 200, 40, 24, "#F5EBD7");
-  add("eng_ScoreText", {{"kind", "text"}, {"box", art::box(0, 0, 220, 40)}, {"text", {{"text", "0"}, {"size", 30}, {"color", "#FFFFFF"}, {"bold", true}}}});
+  // The score's label and number side by side, each at the side of its box that
+  // faces the other: the label at its end, the number at its start (the end screen
+  // mirrors the two for a right-to-left language).
+  languageClip("eng_ScoreLabel", "score", 210, 40, 24, "#F5EBD7", Json::array(), false, "right");
+  add("eng_ScoreText", {{"kind", "text"}, {"box", art::box(0, 0, 210, 40)}, {"text", {{"text", "0"}, {"size", 30}, {"color", "#FFFFFF"}, {"bold", true}}}});
   {
     Json go = button(120, 50, "#27AE60");
     go.push_back(art::polygon({{40, 15}, {70, 15}, {70, 8}, {88, 25}, {70, 42}, {70, 35}, {40, 35}}, "#FFFFFF"));
@@ -419,18 +449,17 @@ void Builder::buildControls() {
   }
 }
 
-std::string Builder::hintSymbol(const std::string& hint) {
-  std::string name = "eng_Hint_" + hint;
+// A hint clip of a view: the bulb on both frames; its open bubble and text are added
+// once the view's layout is known (placeHintBubbles).
+std::string Builder::hintSymbol(const std::string& label, const std::string& hint) {
+  std::string name = "eng_Hint_" + label + "_" + hint;
   if (symbols.contains(name)) return name;
-  std::string txt = languageClip("eng_HintText_" + hint, hint, 280, 80, 15, "#222222", Json::array(), true, "left");
-  Json bulb = Json::array({art::ellipse(0, 0, 34, 34, "#F1C40F", "#B7950B", 2), art::text(0, 4, 34, 26, "?", 20, "#5D4330", "center", true)});
-  add(name + "_Bulb", {{"kind", "shape"}, {"art", bulb}});
-  add(name + "_Bubble", {{"kind", "shape"}, {"art", Json::array({art::roundRect(40, -4, 300, 96, 10, "#FFFDE7", "#B7950B", 2)})}});
-  add(name, {{"kind", "clip"},
-             {"class", "StillMc"},
-             {"frames", 2},
-             {"children", Json::array({child(name + "_Bulb", "", 0, 0, 1, 2), child(name + "_Bubble", "", 0, 0, 2, 2),
-                                       child(txt, "txt", 50, 4, 2, 2)})}});
+  if (!symbols.contains("eng_HintBulb")) {
+    Json bulb = Json::array({art::ellipse(0, 0, kBulbSide, kBulbSide, "#F1C40F", "#B7950B", 2),
+                             art::text(0, 4, kBulbSide, 26, "?", 20, "#5D4330", "center", true)});
+    add("eng_HintBulb", {{"kind", "shape"}, {"art", bulb}});
+  }
+  add(name, {{"kind", "clip"}, {"class", "StillMc"}, {"frames", 2}, {"children", Json::array({child("eng_HintBulb", "", 0, 0, 1, 2)})}});
   return name;
 }
 
@@ -477,18 +506,100 @@ Json Builder::viewChildren(const Json& view, int frame, const std::string& label
       }
     }
   }
-  // Hint clips of the view's hint rules, placed in a row at the top of the view.
+  // Hint clips of the view's hint rules, in a row at the top of the view (placed
+  // above the play bar, which their open bubbles may reach over: buildGameMc).
   int slot = 0;
   if (view.contains("hints") && view["hints"].is_array())
     for (const Json& h : view["hints"]) {
       if (!h.is_object() || !h.contains("hint") || !h["hint"].is_string()) continue;
       std::string hint = h["hint"].get<std::string>();
       if (placedHints.count(hint)) continue;
-      out.push_back(child(hintSymbol(hint), hint, 12 + 44.0 * slot++, kBarHeight + 8, frame, frame));
+      const double x = kHintRowX + kHintStep * slot++, y = kHintRowY;
+      hintSymbol(label, hint);
+      hints_.push_back({label, frame, hint, x, y, h.value("clues", Json())});
     }
   std::string back = view.value("back", std::string());
   if (!back.empty()) out.push_back(child("eng_DownButton", "downbtn", 315, 440, frame, frame));
   return out;
+}
+
+std::vector<std::string> Builder::hitPaths(const std::string& label) const {
+  std::vector<std::string> out;
+  const Json& profile = content["profile"];
+  auto rules = profile.find("dropRules");
+  if (rules == profile.end() || !rules->is_array()) return out;
+  for (const Json& rule : *rules) {
+    if (!rule.is_object() || rule.value("view", std::string()) != label) continue;
+    auto choices = rule.find("choices");
+    for (const Json& c : choices != rule.end() && choices->is_array() ? *choices : Json::array({rule}))
+      if (c.is_object() && c.contains("hit") && c["hit"].is_string()) out.push_back(c["hit"].get<std::string>());
+  }
+  return out;
+}
+
+// The clue boxes of a hint rule ([[x, y, w, h], ...]).
+std::vector<Rect> Builder::clueBoxes(const Json& clues, const std::string& where) {
+  std::vector<Rect> out;
+  if (clues.is_null()) return out;
+  if (!clues.is_array()) {
+    fail(where + ": expected a list of boxes [x, y, w, h]");
+    return out;
+  }
+  for (const Json& b : clues) {
+    if (!b.is_array() || b.size() != 4 || !std::all_of(b.begin(), b.end(), [](const Json& v) { return v.is_number(); })) {
+      fail(where + ": expected a list of boxes [x, y, w, h]");
+      continue;
+    }
+    out.push_back({b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()});
+  }
+  return out;
+}
+
+// Each hint clip the build placed gets its open bubble where it covers nothing of its
+// view that acts (view_layout.h) nor the clues its rule names, and holds its text in
+// every language: the free place nearest the bulb.
+void Builder::placeHintBubbles() {
+  if (hints_.empty()) return;
+  LibraryOptions options;
+  options.requireClasses = false;
+  LibraryLoad load = loadLibrary(Json({{"symbols", symbols}}).dump(), options);
+  const Symbol* engine = load.ok() ? load.library->find("GameMc") : nullptr;
+  if (engine == nullptr) return;  // the package check names the faults
+  ViewLayout layout(*load.library, *engine);
+  HintBubbles bubbles;
+  std::map<int, std::vector<std::string>> viewHints;
+  for (const PlacedHint& h : hints_) viewHints[h.frame].push_back(h.hint);
+  std::map<int, std::vector<Rect>> placedBubbles;
+  for (const PlacedHint& h : hints_) {
+    const std::string where = "view \"" + h.label + "\", hint \"" + h.hint + "\"";
+    const std::vector<KeptClear> kept = layout.keptClear(h.frame, viewHints[h.frame], hitPaths(h.label));
+    std::vector<Rect> clear = placedBubbles[h.frame];
+    for (const KeptClear& k : kept) clear.push_back(k.box);
+    for (const Rect& c : clueBoxes(h.clues, where + ".clues")) clear.push_back(c);
+    HintTexts texts;
+    for (int k = 1; k <= kLanguageCount; ++k) texts.emplace_back(lang(k), textOf(h.hint, k));
+    auto found = bubbles.place({h.x, h.y, kBulbSide, kBulbSide}, clear, bubbles.sizesFor(texts));
+    if (!found) {
+      std::string named;
+      for (const KeptClear& k : kept)
+        named += " " + k.name + " [" + std::to_string(int(k.box.x)) + ", " + std::to_string(int(k.box.y)) + ", " +
+                 std::to_string(int(k.box.w)) + ", " + std::to_string(int(k.box.h)) + "]";
+      fail(where + ": no place for the open bubble that covers nothing that acts and holds the text in every "
+                   "language; the view keeps clear" + named);
+      continue;
+    }
+    const Rect box = *found;
+    placedBubbles[h.frame].push_back(box);
+    const std::string bubble = "eng_HintBubble_" + std::to_string(int(box.w)) + "x" + std::to_string(int(box.h));
+    if (!symbols.contains(bubble))
+      add(bubble, {{"kind", "shape"}, {"art", Json::array({art::roundRect(0, 0, box.w, box.h, 10, "#FFFDE7", "#B7950B", 2)})}});
+    const Rect text = HintBubbles::textBox({0, 0, box.w, box.h});
+    std::string txt = languageClip("eng_HintText_" + h.label + "_" + h.hint, h.hint, text.w, text.h, HintBubbles::kTextSize,
+                                   "#222222", Json::array(), true, "left");
+    Json& children = symbols["eng_Hint_" + h.label + "_" + h.hint]["children"];
+    children.push_back(child(bubble, "", box.x - h.x, box.y - h.y, 2, 2));
+    children.push_back(child(txt, "txt", box.x - h.x + text.x, box.y - h.y + text.y, 2, 2));
+  }
 }
 
 void Builder::buildGameMc() {
@@ -510,7 +621,7 @@ void Builder::buildGameMc() {
   children.push_back(child("eng_Title", "titleText", 100, 80, start, start));
   children.push_back(child("eng_PlayButton", "playbtn", 340, 230, start, start));
   children.push_back(child("eng_ContinueButton", "continuebtn", 340, 310, start, start));
-  children.push_back(child("RateButtonMc", "rateBtn", 640, 400, start, start));
+  children.push_back(child("RateButtonMc", "rateBtn", 760 - kRateWidth, 400, start, start));
   children.push_back(child("LanguageButtonMc", "langBtn", 60, 400, start, start));
   children.push_back(child("InfoPanelMc", "infoPanel", 110, 400, start, start));
   children.push_back(child("ContinuePopupMc", "sharedPopup", 400, 240, start, start));
@@ -555,10 +666,16 @@ void Builder::buildGameMc() {
   // The end screen.
   children.push_back(child("eng_ScreenBack", "", 0, 0, cong, cong));
   children.push_back(child("eng_Escaped", "escapedText", 100, 80, cong, cong));
-  children.push_back(child("eng_ScoreLabel", "scoreLabel", 190, 200, cong, cong));
-  children.push_back(child("eng_ScoreText", "score", 400, 200, cong, cong));
-  children.push_back(child("eng_AgainButton", "playagnbtn", 260, 320, cong, cong));
-  children.push_back(child("eng_EndMenuButton", "MainMeneumc", 420, 320, cong, cong));
+  children.push_back(child("eng_ScoreLabel", "scoreLabel", 180, 200, cong, cong));
+  children.push_back(child("eng_ScoreText", "score", 410, 200, cong, cong));
+  // Right of where the shell lays its promotion overlay over the finished game (x 45
+  // to 285, y 300 to 410).
+  children.push_back(child("eng_AgainButton", "playagnbtn", 340, 320, cong, cong));
+  children.push_back(child("eng_EndMenuButton", "MainMeneumc", 500, 320, cong, cong));
+
+  // Above the play bar: the views' hint clips.
+  for (const PlacedHint& h : hints_)
+    children.push_back(child("eng_Hint_" + h.label + "_" + h.hint, h.hint, h.x, h.y, h.frame, h.frame));
 
   // On top of play: the pause overlay and the tooltip.
   children.push_back(child("PausePanelMc", "pauseMc", 0, 0, game, lastView));
@@ -576,6 +693,7 @@ void Builder::build() {
   buildItems();
   buildControls();
   buildGameMc();
+  placeHintBubbles();
   // The content the engine reads: without what only the build uses.
   Json shipped = content;
   if (shipped.contains("views") && shipped["views"].is_array())
@@ -583,6 +701,9 @@ void Builder::build() {
       if (v.is_object()) {
         v.erase("art");
         v.erase("instances");
+        if (v.contains("hints") && v["hints"].is_array())
+          for (Json& h : v["hints"])
+            if (h.is_object()) h.erase("clues");
       }
   if (shipped.contains("items") && shipped["items"].is_array())
     for (Json& it : shipped["items"])

@@ -17,7 +17,10 @@
 //                the navigation answers by its name) and {"text": KEY, "name", "x",
 //                "y", "w", "h", "size"} (a translated text);
 //   hint clips named by the view's hint rules are placed on its frame unless its
-//   instances place them; rooms and close-ups with a back target get the down arrow.
+//   instances place them, their bulbs in a row under the play bar and each open
+//   bubble where it covers nothing of the view that acts (view_layout.h,
+//   hint_bubbles.h) nor the boxes of the rule's "clues" ([[x, y, w, h], ...]); rooms
+//   and close-ups with a back target get the down arrow.
 // Items carry "icon": placeholder art of the icon in a 60 by 60 box centred on 0, 0
 // (default: a coloured tile with the item's number and English name).
 // The build makes GameRootMc, GameMc (its timeline: the screens, the views, the

@@ -6,6 +6,7 @@
 #include "engine/content/content_check.h"
 #include "engine/content/content_reader.h"
 #include "engine/families/family_table.h"
+#include "engine/package/view_layout.h"
 #include "platform/json/value_json.h"
 #include "engine/state/inventory_model.h"
 #include "platform/display/class_registry.h"
@@ -217,6 +218,31 @@ std::vector<std::string> checkGamePackageBody(std::string_view body, int gameNum
     }
   for (const Placement& p : tl.placements)
     if (p.name.rfind("hint", 0) == 0) hintNames.insert(p.name);
+
+  // Open hints: each bubble stays on its view and covers nothing that the view keeps
+  // clear, nor another hint's bubble.
+  ViewLayout layout(lib, *engine);
+  for (const ViewEntry& v : content.views) {
+    std::vector<std::string> names;
+    for (const HintRule& h : v.hints) names.push_back(h.hint);
+    std::vector<std::string> hits;
+    for (const DropRule& rule : content.profile.dropRules)
+      if (rule.view == v.label)
+        for (const DropChoice& c : rule.choices) hits.push_back(c.hit);
+    const std::vector<KeptClear> clear = layout.keptClear(v.frame, names, hits);
+    std::vector<std::pair<std::string, Rect>> bubbles;
+    for (const std::string& hint : names) {
+      const Rect b = layout.openBubble(v.frame, hint);
+      if (b.empty()) continue;
+      const std::string where = "view \"" + v.label + "\": the open bubble of \"" + hint + "\" ";
+      if (!inBubbleArea(b)) errors.push_back(where + "leaves the view and the play bar's readouts");
+      for (const KeptClear& k : clear)
+        if (k.box.intersects(b)) errors.push_back(where + "covers \"" + k.name + "\"");
+      for (const auto& [other, ob] : bubbles)
+        if (ob.intersects(b)) errors.push_back(where + "covers the open bubble of \"" + other + "\"");
+      bubbles.emplace_back(hint, b);
+    }
+  }
 
   // Members of the room clip families, wherever they are placed.
   for (const std::string& name : lib.names()) {

@@ -225,6 +225,7 @@ TEST(GameSourceTest, NamesEveryFaultOfTheSource) {
       {"{item: i4, view", "{item: i4, wiev", "unknown key of a rule"},
       {"item3: {english: Cup}", "item9: {english: Cup}", "no text \"item3\" names it"},
       {"game: 5", "game: 5\nwindows: {}", "unknown key \"windows\""},
+      {"{until: [sock1..2]}", "{until: [sock1..2], clues: [[10, 20, 30]]}", "views.zoom2.hints.hint1.clues[0]: expected [x, y, w, h]"},
   };
   for (const Case& c : cases) {
     std::string text = kGame;

@@ -61,6 +61,18 @@ TEST(PackageCheckTest, EachFaultIsFound) {
       {"another game's number", [](Json& b) { b["content"]["profile"]["game"] = 8; }, "the profile is game 8"},
       {"a hint rule's clip missing",
        [](Json& b) { b["content"]["views"][2]["hints"][0]["hint"] = "hint9"; }, "no hint clip \"hint9\""},
+      {"an open hint over a pick-up",
+       [&](Json& b) {
+         // The bubble's corner moved onto the pick-up beside it.
+         Json& hint = member(b, "hint1");
+         const Json& bubble = b["symbols"][hint["symbol"].get<std::string>()]["children"][1];
+         const Json& pick = member(b, "boxPick");
+         hint["x"] = pick["x"].get<double>() - bubble.value("x", 0.0);
+         hint["y"] = pick["y"].get<double>() - bubble.value("y", 0.0);
+       },
+       "the open bubble of \"hint1\" covers \"boxPick.oc\""},
+      {"an open hint off its view",
+       [&](Json& b) { member(b, "hint1")["y"] = 470; }, "the open bubble of \"hint1\" leaves the view"},
   };
   Json pristine = Json::parse(fixtureBody());
   for (const Case& c : cases) {

@@ -2,12 +2,13 @@
 // (a tool for looking at a game's art, not a test):
 //
 //   view_sheet PACKAGE GAME OUT_DIR [--language L] [--flags all|none|F1,F2,...]
-//              [--views V1,V2,...] [--columns N] [--open-hints yes]
+//              [--views V1,V2,...] [--columns N] [--open-hints yes|all]
 //
 // The package is played in-process as the shell hosts it: handed over, Play, the
 // instructions, then each view is shown in turn with the given progress flags set
 // (all: every clip at its end state), and drawn after a few frames; with --open-hints
-// every hint the view shows is opened, so that its text is seen.
+// every hint the view shows is opened, so that its text is seen; with "all" every hint
+// of the view is shown and opened, whatever its condition.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -51,12 +52,12 @@ BitmapData capture(const Canvas& c) {
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::cerr << "usage: view_sheet PACKAGE GAME OUT_DIR [--language L] [--flags all|none|F1,...] [--views V1,...] "
-                 "[--columns N]\n";
+                 "[--columns N] [--open-hints yes|all]\n";
     return 2;
   }
   std::string packagePath = argv[1], dir = argv[3], language = "english", flags = "none";
   int game = std::atoi(argv[2]), columns = 5;
-  bool openHints = false;
+  bool openHints = false, everyHint = false;
   std::vector<std::string> only;
   for (int i = 4; i + 1 < argc; i += 2) {
     std::string a = argv[i], v = argv[i + 1];
@@ -64,7 +65,10 @@ int main(int argc, char** argv) {
     else if (a == "--flags") flags = v;
     else if (a == "--views") only = split(v);
     else if (a == "--columns") columns = std::max(1, std::atoi(v.c_str()));
-    else if (a == "--open-hints") openHints = v == "yes";
+    else if (a == "--open-hints") {
+      everyHint = v == "all";
+      openHints = everyHint || v == "yes";
+    }
   }
   if (findLanguage(language) == nullptr) {
     std::cerr << "view_sheet: \"" << language << "\" is not one of the app's languages:";
@@ -111,7 +115,10 @@ int main(int argc, char** argv) {
     if (openHints)
       if (const ViewEntry* view = e.content().view(labels[i]))
         for (const HintRule& h : view->hints)
-          if (auto hint = e.childClip(h.hint); hint && hint->visible()) g.tap(h.hint);
+          if (auto hint = e.childClip(h.hint); hint && (hint->visible() || everyHint)) {
+            hint->setVisible(true);
+            g.tap(h.hint);
+          }
     g.runtime().render(canvas);
     canvas.savePng(dir + "/" + labels[i] + ".png");
     int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
