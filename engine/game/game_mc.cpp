@@ -218,14 +218,19 @@ void GameMc::congFrame() {
 }
 
 // The score's label comes first as the language reads: the package lays the label
-// and its number out left to right, the number at the left of its box; a
-// right-to-left language has the two mirrored about the middle of the stage, the
-// number (digits read left to right in every language) at the right of its box.
+// and its number out left to right in two boxes of one width, the label's text at the
+// right of its box and the number at the left of its; a right-to-left language has the
+// two boxes swapped, the label starting at the left of its box and the number (digits
+// read left to right in every language) at the right of its, so each still faces the
+// other across the middle.
 void GameMc::layOutScore() {
   const Language* l = findLanguage(language());
   if (l == nullptr || !l->rightToLeft) return;
-  for (const char* name : {"scoreLabel", "score"})
-    if (DisplayObjectPtr o = getChildByName(name)) o->setX(Stage::kWidth - o->x() - o->width());
+  DisplayObjectPtr label = getChildByName("scoreLabel"), number = getChildByName("score");
+  if (!label || !number) return;
+  double labelX = label->x();
+  label->setX(number->x());
+  number->setX(labelX);
   if (auto score = childText("score")) {
     TextSpec spec = score->textStyle();
     spec.align = TextAlign::Right;

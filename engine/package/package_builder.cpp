@@ -38,6 +38,9 @@ constexpr double kHintRowX = 12;
 constexpr double kHintRowY = kBarHeight + 8;
 constexpr double kHintStep = 44;
 constexpr double kBulbSide = 34;
+// The end screen's score: the boxes of its label and its number, and the label's size.
+constexpr double kScoreBox[2] = {210, 40};
+constexpr double kScoreLabelSize = 24;
 // The rate button of the start screen: wide enough for its word in every language.
 constexpr double kRateWidth = 150;
 
@@ -167,6 +170,38 @@ class Builder {
     clip["children"] = children;
     symbols[name] = clip;
     return name;
+  }
+
+  // The score's label: 20 frames labelled by language in a box of kScoreBox. A
+  // left-to-right label ends at the box's right edge, beside the number that follows
+  // it; a right-to-left one, which the end screen moves to the number's right, starts
+  // its line at the box's left edge, in a box as wide as its text (such a text sits at
+  // its start, the right edge of whatever box it is given).
+  void scoreLabelClip() {
+    const std::string name = "eng_ScoreLabel";
+    if (!hasText("score")) fail("no text \"score\" in \"texts\"");
+    Canvas measure(1, 1);
+    Json labels = Json::object(), children = Json::array();
+    for (int k = 1; k <= kLanguageCount; ++k) {
+      labels[lang(k)] = k;
+      const Language* l = findLanguage(lang(k));
+      double x = 0, w = kScoreBox[0];
+      if (l != nullptr && l->rightToLeft) {
+        TextSpec spec;
+        spec.text = textOf("score", k);
+        spec.size = kScoreLabelSize;
+        spec.language = lang(k);
+        w = std::min(kScoreBox[0], std::ceil(measure.measureText(spec, 0).width) + 2);
+      }
+      std::string shape = name + "_" + std::to_string(k);
+      symbols[shape] = {{"kind", "shape"},
+                        {"art", Json::array({inLanguage(art::text(x, 0, w, kScoreBox[1], textOf("score", k), kScoreLabelSize,
+                                                                  "#F5EBD7", "right"),
+                                                        k)})}};
+      children.push_back(child(shape, "", 0, 0, k, k));
+    }
+    symbols[name] = {{"kind", "clip"}, {"class", "LanguageTextMc"}, {"frames", kLanguageCount}, {"labels", labels},
+                     {"children", children}};
   }
 
   // A one-frame clip with art: a button or a tap area.
@@ -431,10 +466,9 @@ void Builder::buildControls() {
   languageClip("eng_HowToPlay", "howToPlay", 560, 200, 22, "#F5EBD7", Json::array(), true);
   languageClip("eng_Escaped", "escaped", 600, 70, 40, "#F1C40F");
   // The score's label and number side by side, each at the side of its box that
-  // faces the other: the label at its end, the number at its start (the end screen
-  // mirrors the two for a right-to-left language).
-  languageClip("eng_ScoreLabel", "score", 210, 40, 24, "#F5EBD7", Json::array(), false, "right");
-  add("eng_ScoreText", {{"kind", "text"}, {"box", art::box(0, 0, 210, 40)}, {"text", {{"text", "0"}, {"size", 30}, {"color", "#FFFFFF"}, {"bold", true}}}});
+  // faces the other (the end screen swaps the two boxes for a right-to-left language).
+  scoreLabelClip();
+  add("eng_ScoreText", {{"kind", "text"}, {"box", art::box(0, 0, kScoreBox[0], kScoreBox[1])}, {"text", {{"text", "0"}, {"size", 30}, {"color", "#FFFFFF"}, {"bold", true}}}});
   {
     Json go = button(120, 50, "#27AE60");
     go.push_back(art::polygon({{40, 15}, {70, 15}, {70, 8}, {88, 25}, {70, 42}, {70, 35}, {40, 35}}, "#FFFFFF"));

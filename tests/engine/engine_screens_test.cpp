@@ -10,6 +10,7 @@
 #include "platform/display/vector_shape.h"
 #include "platform/graphics/canvas.h"
 #include "platform/text/languages.h"
+#include "tests/screen_support/screen_controls.h"
 #include "shell/assets/shell_assets.h"
 #include "shell/root/shell_root.h"
 #include "shipped_games.h"
@@ -84,6 +85,7 @@ class EngineScreensTest : public FixtureTest, public ::testing::WithParamInterfa
 
   static std::shared_ptr<SymbolLibrary> shell_;
   Canvas canvas_{8, 8};
+  test::ScreenControls inks_;
 };
 
 std::shared_ptr<SymbolLibrary> EngineScreensTest::shell_;
@@ -128,9 +130,20 @@ TEST_P(EngineScreensTest, NoTwoControlsOverlapAndEveryTextKeepsItsSizeInEveryLan
     e.addChild(overlay);
     checkScreen(g, "end", {"escapedText", "scoreLabel", "score", "playagnbtn", "MainMeneumc"}, language, {overlay.get()});
     EXPECT_EQ(text(g, "score"), "1001000");
-    // The score's label comes first as the language reads: on the left, or on the right.
+    // The score's label comes first as the language reads, on the left or on the right,
+    // and its ink stands beside the number's, across the middle of the stage.
     const bool rtl = findLanguage(language)->rightToLeft;
     EXPECT_EQ(g.at("scoreLabel")->getBounds().x < g.at("score")->getBounds().x, !rtl) << language;
+    const std::vector<test::DrawnText> label = inks_.textsOf({g.at("scoreLabel")}, nullptr);
+    const std::vector<test::DrawnText> number = inks_.textsOf({g.at("score")}, nullptr);
+    ASSERT_EQ(label.size(), 1u) << language;
+    ASSERT_EQ(number.size(), 1u) << language;
+    const Rect first = inks_.inkOf(rtl ? number[0] : label[0]), second = inks_.inkOf(rtl ? label[0] : number[0]);
+    const double gap = second.x - first.right();
+    EXPECT_TRUE(gap > 4 && gap < 40) << "game " << n << ", " << language << ": the score's label and number stand "
+                                     << gap << " px apart";
+    EXPECT_LT(first.x, 400) << language;
+    EXPECT_GT(second.right(), 400) << language;
   }
 }
 
