@@ -39,6 +39,52 @@ TEST_F(Game2Test, TheRabbitsLastFramesKeepTheWayToTheLittleDoor) {
   }
 }
 
+// The rooms show what their close-ups changed for good, in pictures over the rooms' tap
+// areas: a tap anywhere on a room's way to a close-up goes there all the same, before
+// anything was done and with every flag set (the hint row and the down arrow keep their
+// own taps).
+TEST_F(Game2Test, ARoomsWayToACloseUpTakesTheTapOverWhatTheRoomShowsOfIt) {
+  start();
+  GameMc& e = g.engine();
+  // The name of the first object, from the one hit upwards, that the navigation answers
+  // ("" under a hint or the down arrow, "-" for a part that takes the tap itself).
+  auto leadsTo = [&](DisplayObject* o) -> std::string {
+    for (; o != nullptr && o != &e; o = o->parent()) {
+      const std::string& n = o->name();
+      if (n == "downbtn" || n.rfind("hint", 0) == 0) return {};
+      if ((n.rfind("zoom", 0) == 0 || n.rfind("main", 0) == 0) && e.hasLabel(n)) return n;
+      if (o->buttonMode() || o->hasEventListener(events::kClick) || o->hasEventListener(events::kMouseDown)) return "-";
+    }
+    return "-";
+  };
+  for (bool all : {false, true}) {
+    if (all)
+      for (const FlagEntry& f : e.content().flags) e.setFlag(f.name);
+    for (const char* room : {"main1", "main2", "main3", "main4", "zoom27"}) {
+      e.gotoAndStop(room);
+      g.wait(60);
+      int areas = 0;
+      for (const DisplayObjectPtr& c : e.children()) {
+        const std::string& way = c->name();
+        if (way.rfind("zoom", 0) != 0 || !e.hasLabel(way) || !c->displayed()) continue;
+        ++areas;
+        // The first point of the area, in rows of 8 pixels, that leads elsewhere.
+        auto stray = [&]() -> std::string {
+          Rect b = c->getBounds(nullptr);
+          for (double x = b.x + 4; x < b.right() - 3; x += 8)
+            for (double y = b.y + 4; y < b.bottom() - 3; y += 8) {
+              std::string hit = leadsTo(g.stage().targetAt({x, y}));
+              if (!hit.empty() && hit != way) return hit + " at " + std::to_string(int(x)) + ", " + std::to_string(int(y));
+            }
+          return {};
+        };
+        EXPECT_EQ(stray(), "") << room << "'s way to " << way << (all ? " (every flag set)" : "");
+      }
+      EXPECT_GE(areas, 2) << room;
+    }
+  }
+}
+
 // The panel compares the typed text as it stands: a space before the code is wrong;
 // the typed text does not outlast the visit, and the code alone then opens the gate.
 TEST_F(Game2Test, TheGatesPanelTakesTheCodeOnlyAsItStands) {
