@@ -254,6 +254,10 @@ class Expander {
         ctx_.fail(w, "a prop of an icon needs its \"box\"");
         continue;
       }
+      // An icon is plain art: a key it would not honour (a turn, a scale) is refused
+      // rather than drawn as if it were not there.
+      for (const auto& [k, ignored] : piece.items())
+        if (k != "prop" && k != "box" && k != "colors") ctx_.fail(w + "." + k, "a prop of an icon takes only \"prop\", \"box\" and \"colors\"");
       std::vector<std::string> params;
       if (prop.contains("colors"))
         for (const Json& c : prop["colors"]) params.push_back(c.is_string() ? c.get<std::string>() : "");

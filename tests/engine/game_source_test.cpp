@@ -226,6 +226,8 @@ TEST(GameSourceTest, NamesEveryFaultOfTheSource) {
       {"item3: {english: Cup}", "item9: {english: Cup}", "no text \"item3\" names it"},
       {"game: 5", "game: 5\nwindows: {}", "unknown key \"windows\""},
       {"{until: [sock1..2]}", "{until: [sock1..2], clues: [[10, 20, 30]]}", "views.zoom2.hints.hint1.clues[0]: expected [x, y, w, h]"},
+      {"{prop: box, box: [-20, -8, 40, 16]}", "{prop: box, box: [-20, -8, 40, 16], rotation: -30}",
+       "items.3.icon[0].rotation: a prop of an icon takes only"},
   };
   for (const Case& c : cases) {
     std::string text = kGame;
