@@ -232,9 +232,9 @@ void GameMc::layOutScore() {
   label->setX(number->x());
   number->setX(labelX);
   if (auto score = childText("score")) {
-    TextSpec spec = score->textStyle();
-    spec.align = TextAlign::Right;
-    score->setSpec(spec);
+    TextSpec style = score->textStyle();
+    style.align = TextAlign::Right;
+    score->setSpec(style);
   }
 }
 

@@ -17,12 +17,12 @@ constexpr double kWidthCost = 0.25, kBarCost = 120;
 constexpr double kStep = 4;
 
 TextSpec hintText(const std::string& language, const std::string& text) {
-  TextSpec spec;
-  spec.text = text;
-  spec.size = HintBubbles::kTextSize;
-  spec.multiline = true;
-  spec.language = language;
-  return spec;
+  TextSpec style;
+  style.text = text;
+  style.size = HintBubbles::kTextSize;
+  style.multiline = true;
+  style.language = language;
+  return style;
 }
 
 // The gap between two boxes (0 when they touch or overlap).

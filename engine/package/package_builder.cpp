@@ -187,11 +187,11 @@ class Builder {
       const Language* l = findLanguage(lang(k));
       double x = 0, w = kScoreBox[0];
       if (l != nullptr && l->rightToLeft) {
-        TextSpec spec;
-        spec.text = textOf("score", k);
-        spec.size = kScoreLabelSize;
-        spec.language = lang(k);
-        w = std::min(kScoreBox[0], std::ceil(measure.measureText(spec, 0).width) + 2);
+        TextSpec style;
+        style.text = textOf("score", k);
+        style.size = kScoreLabelSize;
+        style.language = lang(k);
+        w = std::min(kScoreBox[0], std::ceil(measure.measureText(style, 0).width) + 2);
       }
       std::string shape = name + "_" + std::to_string(k);
       symbols[shape] = {{"kind", "shape"},
@@ -306,11 +306,11 @@ void Builder::buildItems() {
           name = names["english"].get<std::string>();
       }
       std::string sym = "eng_ItemName_" + std::to_string(k) + "_" + std::to_string(n);
-      TextSpec spec;
-      spec.text = name;
-      spec.size = kTipTextSize;
-      spec.language = lang(k);
-      double w = std::clamp(std::ceil(measure.measureText(spec, 0).width) + 2 * kTipPadding, kTipMinWidth, kTipMaxWidth);
+      TextSpec style;
+      style.text = name;
+      style.size = kTipTextSize;
+      style.language = lang(k);
+      double w = std::clamp(std::ceil(measure.measureText(style, 0).width) + 2 * kTipPadding, kTipMinWidth, kTipMaxWidth);
       add(sym, {{"kind", "shape"},
                 {"art", Json::array({art::roundRect(-w, -16, w, 32, 8, "#CC222222"),
                                      inLanguage(art::text(-w + kTipPadding, -13, w - 2 * kTipPadding, 26, name, kTipTextSize,

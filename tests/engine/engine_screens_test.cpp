@@ -61,21 +61,21 @@ class EngineScreensTest : public FixtureTest, public ::testing::WithParamInterfa
   // name) is laid out in its language whatever the language the stage is drawn in.
   void checkTexts(DisplayObject& o, const std::string& where, const std::string& language, bool translated = false) {
     if (!o.displayed()) return;
-    auto fits = [&](const TextSpec& spec, const Rect& box, const std::string& shown) {
+    auto fits = [&](const TextSpec& style, const Rect& box, const std::string& shown) {
       if (translated) {
-        EXPECT_EQ(spec.language, language) << where << ": \"" << shown << "\"";
+        EXPECT_EQ(style.language, language) << where << ": \"" << shown << "\"";
       }
-      double fit = canvas_.textFit(spec, box);
+      double fit = canvas_.textFit(style, box);
       EXPECT_GE(fit, 0.999) << where << ": \"" << shown << "\" is made " << std::lround((1 - fit) * 100)
-                            << "% smaller to fit its box " << describe(box) << " at size " << spec.size;
+                            << "% smaller to fit its box " << describe(box) << " at size " << style.size;
     };
     if (auto* shape = dynamic_cast<VectorShape*>(&o))
       for (const Shape& s : shape->art().shapes)
         if (s.kind == Shape::Kind::Text) fits(s.text, s.box, s.text.text);
     if (auto* field = dynamic_cast<TextField*>(&o)) {
-      TextSpec spec = field->textStyle();
-      spec.text = field->text();
-      fits(spec, field->box(), spec.text);
+      TextSpec style = field->textStyle();
+      style.text = field->text();
+      fits(style, field->box(), style.text);
     }
     MovieClip* clip = o.asClip();
     translated = translated || (clip != nullptr && clip->totalFrames() == kLanguageCount && clip->currentLabel() == language);
