@@ -23,7 +23,10 @@ endfunction()
 function(vr_test NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${NAME} ${ARG_SOURCES})
-  target_link_libraries(${NAME} PRIVATE vr_warnings GTest::gtest GTest::gtest_main GTest::gmock ${ARG_DEPS})
+  # Every test may draw or measure text (a package built in the test does), so every
+  # test takes the leak suppressions of fontconfig's process-wide caches.
+  target_link_libraries(${NAME} PRIVATE vr_warnings GTest::gtest GTest::gtest_main GTest::gmock vr_lsan_suppressions
+                                        ${ARG_DEPS})
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
