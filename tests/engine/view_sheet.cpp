@@ -110,6 +110,15 @@ int main(int argc, char** argv) {
   Canvas canvas(800, 480);
   canvas.setLanguage(language);
   for (std::size_t i = 0; i < labels.size(); ++i) {
+    // A view is built as it is entered: the one still shown when the flags were set
+    // (the first view of the game) is left for another view and entered again.
+    if (e.currentLabel() == labels[i])
+      for (const ViewEntry& v : e.content().views)
+        if (v.label != labels[i]) {
+          e.gotoAndStop(v.label);
+          g.wait(20);
+          break;
+        }
     e.gotoAndStop(labels[i]);
     g.wait(60);
     if (openHints)
