@@ -180,19 +180,12 @@ class Builder {
   void scoreLabelClip() {
     const std::string name = "eng_ScoreLabel";
     if (!hasText("score")) fail("no text \"score\" in \"texts\"");
-    Canvas measure(1, 1);
     Json labels = Json::object(), children = Json::array();
     for (int k = 1; k <= kLanguageCount; ++k) {
       labels[lang(k)] = k;
       const Language* l = findLanguage(lang(k));
       double x = 0, w = kScoreBox[0];
-      if (l != nullptr && l->rightToLeft) {
-        TextSpec style;
-        style.text = textOf("score", k);
-        style.size = kScoreLabelSize;
-        style.language = lang(k);
-        w = std::min(kScoreBox[0], std::ceil(measure.measureText(style, 0).width) + 2);
-      }
+      if (l != nullptr && l->rightToLeft) w = std::min(kScoreBox[0], textWidth(textOf("score", k), kScoreLabelSize, k) + 2);
       std::string shape = name + "_" + std::to_string(k);
       symbols[shape] = {{"kind", "shape"},
                         {"art", Json::array({inLanguage(art::text(x, 0, w, kScoreBox[1], textOf("score", k), kScoreLabelSize,
@@ -236,6 +229,17 @@ class Builder {
     Json clues;           // boxes of the view's picture that hold a clue, or null
   };
   std::vector<PlacedHint> hints_;
+
+  // The width of `text` on one line at `size` in language k, in whole pixels, as the
+  // stage lays it out.
+  double textWidth(const std::string& text, double size, int k) {
+    TextSpec style;
+    style.text = text;
+    style.size = size;
+    style.language = lang(k);
+    return std::ceil(measure_.measureText(style, 0).width);
+  }
+  Canvas measure_{1, 1};
 };
 
 Json iconArt(int n, const std::string& name) {
@@ -291,7 +295,6 @@ void Builder::buildItems() {
   // The tooltip: one frame per language, its child `e` one frame per item name. Each
   // name has a box of its own width, so that the text sits beside the item whichever
   // side of it the engine puts the label; the box ends at the clip's origin.
-  Canvas measure(1, 1);
   Json tipLabels = Json::object(), tipChildren = Json::array();
   for (int k = 1; k <= kLanguageCount; ++k) {
     Json nameChildren = Json::array();
@@ -306,11 +309,7 @@ void Builder::buildItems() {
           name = names["english"].get<std::string>();
       }
       std::string sym = "eng_ItemName_" + std::to_string(k) + "_" + std::to_string(n);
-      TextSpec style;
-      style.text = name;
-      style.size = kTipTextSize;
-      style.language = lang(k);
-      double w = std::clamp(std::ceil(measure.measureText(style, 0).width) + 2 * kTipPadding, kTipMinWidth, kTipMaxWidth);
+      double w = std::clamp(textWidth(name, kTipTextSize, k) + 2 * kTipPadding, kTipMinWidth, kTipMaxWidth);
       add(sym, {{"kind", "shape"},
                 {"art", Json::array({art::roundRect(-w, -16, w, 32, 8, "#CC222222"),
                                      inLanguage(art::text(-w + kTipPadding, -13, w - 2 * kTipPadding, 26, name, kTipTextSize,
